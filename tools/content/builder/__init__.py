@@ -1,0 +1,1 @@
+"""The steps that turn content/ into the files which the game loads."""

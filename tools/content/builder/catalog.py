@@ -1,0 +1,48 @@
+"""Where the game expects each kind of asset."""
+
+from typing import NamedTuple
+
+
+class Atlas(NamedTuple):
+    folder: str
+    scale: int = 1
+
+
+ATLASES = {
+    "fonts": Atlas("fonts"),
+    "splash": Atlas("splash"),
+    "common": Atlas("common"),
+    "atlas": Atlas("map"),
+    "map_1": Atlas("map"),
+    "map_2": Atlas("map"),
+    "gameStage": Atlas("gameplay"),
+    "gameplay": Atlas("gameplay", scale=2),
+}
+
+# The pictures of this art folder are shown before any atlas has loaded, so each stays a file of its own.
+LOOSE_PICTURES = "preloader"
+
+# The atlases that are certain to be loaded while the layouts of each folder are in use.
+_ALWAYS_LOADED = ("fonts", "splash", "common")
+LAYOUT_ATLASES = {
+    "popup": _ALWAYS_LOADED,
+    "topHud": _ALWAYS_LOADED,
+    "initScene": _ALWAYS_LOADED,
+    "map": _ALWAYS_LOADED + ("atlas", "map_1", "map_2"),
+    "gameplay": _ALWAYS_LOADED + ("gameStage", "gameplay"),
+}
+
+# The atlas that holds each font's glyphs. The descriptor goes into the same folder.
+FONT_ATLASES = {
+    "BlekitnyScoreNaPopupieKoncaGry": "fonts",
+    "CzerwonyNaglowkowy": "fonts",
+    "IloscCoinsow": "fonts",
+    "MapLevelFont": "fonts",
+    "NiebieskiButtony": "fonts",
+    "PopupText": "fonts",
+    "TekstNaBlekinym": "fonts",
+    "ZielonyButton": "fonts",
+    "ZoltyScore": "fonts",
+    "rundschriftMAP": "atlas",
+    "gameplayFont": "gameStage",
+}

@@ -1,0 +1,72 @@
+"""Renders the SVG pictures of content/art."""
+
+from dataclasses import dataclass
+from pathlib import Path
+
+from PIL import Image
+
+from . import scripts
+from .catalog import ATLASES, LOOSE_PICTURES
+from .context import run_tool
+from .errors import ContentError
+
+TRIM_MARK = 'data-trim="true"'
+
+
+@dataclass(frozen=True)
+class Texture:
+    """A finished picture on its way into an atlas."""
+
+    name: str
+    atlas: str
+    source: Path
+    png: Path
+    trim: bool = False
+
+    @property
+    def size(self):
+        """Width and height in logical units."""
+        with Image.open(self.png) as image:
+            return image.width / _scale(self.atlas), image.height / _scale(self.atlas)
+
+
+def render_all(context, parts):
+    def render(drawing):
+        atlas, source, name, svg = drawing
+        png = _render(context.cache, source, name, parts.complete(f"{source} ({name})", svg), _scale(atlas))
+        return Texture(name, atlas, source, png, trim=TRIM_MARK in svg)
+
+    return context.map(render, list(_drawings(context.content)))
+
+
+def index_by_name(textures):
+    """The game looks a texture up in all atlases at once, so its name must be unique among them."""
+    index = {}
+    for texture in textures:
+        if texture.name in index:
+            raise ContentError(texture.source, f'the name "{texture.name}" is taken by {index[texture.name].source}')
+        index[texture.name] = texture
+    return index
+
+
+def _scale(atlas):
+    return 1 if atlas == LOOSE_PICTURES else ATLASES[atlas].scale
+
+
+def _drawings(content):
+    for atlas in (*ATLASES, LOOSE_PICTURES):
+        folder = content / "art" / atlas
+        for path in sorted(folder.rglob("*.svg")):
+            yield atlas, path, path.stem, path.read_text(encoding="utf-8")
+        for script, (name, svg) in scripts.collect(content, folder, "pictures"):
+            yield atlas, script, name, svg
+
+
+def _render(cache, source, name, svg, scale):
+    def make(png):
+        run_tool(f"{source} ({name})", ["rsvg-convert", "--zoom", scale, "--output", png], svg.encode())
+        with Image.open(png) as image:
+            if image.convert("RGBA").getchannel("A").getbbox() is None:
+                raise ContentError(source, f'the picture "{name}" renders empty')
+
+    return cache.file(["picture", svg, scale], ".png", make)

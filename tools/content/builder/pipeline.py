@@ -1,0 +1,21 @@
+"""The order of the steps."""
+
+from . import atlases, documents, layouts, pictures
+from .cache import Cache
+from .context import Context
+from .parts import Parts
+
+
+def build(content, out, cache_folder, jobs):
+    """Brings `out` up to date with the sources and returns the names of the files that belong there."""
+    context = Context(content, out, Cache(cache_folder), jobs)
+    parts = Parts(content)
+
+    textures = pictures.render_all(context, parts)
+    textures_by_name = pictures.index_by_name(textures)
+    atlases.build(context, textures)
+    layouts.build(context, textures_by_name, parts)
+    documents.build(context)
+
+    context.remove_stale_outputs()
+    return context.outputs
