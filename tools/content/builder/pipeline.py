@@ -1,6 +1,6 @@
 """The order of the steps."""
 
-from . import atlases, documents, layouts, pictures
+from . import atlases, documents, layouts, pictures, sounds
 from .cache import Cache
 from .context import Context
 from .parts import Parts
@@ -15,6 +15,7 @@ def build(content, out, cache_folder, jobs):
     textures_by_name = pictures.index_by_name(textures)
     atlases.build(context, textures)
     layouts.build(context, textures_by_name, parts)
+    sounds.build(context)
     documents.build(context)
 
     context.remove_stale_outputs()

@@ -15,7 +15,7 @@ def load(content, script):
     roots = (content / "art", content)
     sys.path.extend(str(root) for root in roots if str(root) not in sys.path)
     root = next(root for root in roots if script.is_relative_to(root))
-    with _blaming(script):
+    with blaming(script):
         return importlib.import_module(".".join(script.relative_to(root).with_suffix("").parts))
 
 
@@ -26,14 +26,15 @@ def collect(content, folder, function):
     """
     for script in sorted(folder.rglob("*.py")):
         module = load(content, script)
-        with _blaming(script):
+        with blaming(script):
             items = list(getattr(module, function, tuple)())
         for item in items:
             yield script, item
 
 
 @contextmanager
-def _blaming(script):
+def blaming(script):
+    """Reports whatever goes wrong inside as a fault of the script."""
     try:
         yield
     except Exception as error:

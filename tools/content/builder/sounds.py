@@ -34,8 +34,8 @@ def build(context):
 
 def _recipes(content, root):
     for source, folder in FOLDERS.items():
-        for script, module in scripts.load_all(content, root / source):
-            for name, value in vars(module).items():
+        for script in sorted((root / source).glob("*.py")):
+            for name, value in vars(scripts.load(content, script)).items():
                 if isinstance(value, synth.Recipe):
                     yield folder, script, name, value
 
