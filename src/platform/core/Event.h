@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/core/Value.h"
+
+namespace platform {
+
+class EventDispatcher;
+
+/// A named notice with loose data. Events with typed fields derive from it.
+class Event {
+public:
+    static constexpr std::string_view COMPLETE = "complete";
+    static constexpr std::string_view CHANGE = "change";
+
+    explicit Event(std::string_view type, Value data = {}, bool bubbles = false);
+    virtual ~Event();
+
+    const std::string& type() const { return _type; }
+    const Value& data() const { return _data; }
+    bool bubbles() const { return _bubbles; }
+
+    /// The dispatcher that the event was sent on, and the one whose listeners are running now.
+    EventDispatcher* target() const { return _target; }
+    EventDispatcher* currentTarget() const { return _currentTarget; }
+
+    /// The listeners of the current dispatcher still run, but the event bubbles no further.
+    void stopPropagation() const { _stopped = true; }
+
+private:
+    friend class EventDispatcher;
+
+    std::string _type;
+    Value _data;
+    bool _bubbles;
+    mutable bool _stopped = false;
+    mutable EventDispatcher* _target = nullptr;
+    mutable EventDispatcher* _currentTarget = nullptr;
+};
+
+} // namespace platform

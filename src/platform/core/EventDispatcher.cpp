@@ -1,0 +1,121 @@
+#include "platform/core/EventDispatcher.h"
+
+#include <algorithm>
+
+namespace platform {
+
+struct EventDispatcher::Listener {
+    std::string type;
+    OwnerRef owner;
+    Identity identity;
+    std::function<void(const Event&)> call;
+    bool removed = false;
+
+    bool is(std::string_view otherType, const Object* otherOwner, const Identity& otherIdentity) const {
+        return type == otherType && owner.refersTo(otherOwner) && identity == otherIdentity;
+    }
+};
+
+EventDispatcher::EventDispatcher() = default;
+
+EventDispatcher::~EventDispatcher() {
+    // A listener may have destroyed this dispatcher: the rest of that dispatch must find nothing to call.
+    for (const auto& listener : _listeners)
+        listener->removed = true;
+}
+
+void EventDispatcher::addListener(std::string_view type, const Object* owner,
+                                  std::function<void(const Event&)> function) {
+    add(type, owner, {}, std::move(function));
+}
+
+void EventDispatcher::addListener(std::string_view type, const Object* owner, std::function<void()> function) {
+    add(type, owner, {}, [function = std::move(function)](const Event&) { function(); });
+}
+
+void EventDispatcher::removeListeners(std::string_view type, const Object* owner) {
+    removeIf([&](const Listener& listener) { return listener.type == type && listener.owner.refersTo(owner); });
+}
+
+void EventDispatcher::removeListeners(const Object* owner) {
+    removeIf([&](const Listener& listener) { return listener.owner.refersTo(owner); });
+}
+
+void EventDispatcher::removeAllListeners() {
+    removeIf([](const Listener&) { return true; });
+}
+
+bool EventDispatcher::hasListener(std::string_view type) const {
+    return std::ranges::any_of(_listeners,
+                               [&](const auto& listener) { return listener->type == type && listener->owner.alive(); });
+}
+
+void EventDispatcher::dispatch(const Event& event) {
+    if (_listeners.empty() && !event.bubbles())
+        return;
+
+    // The route is fixed and pinned first, because a listener may take the tree apart.
+    struct Stop {
+        EventDispatcher* dispatcher;
+        OwnerRef reference;
+        std::shared_ptr<Object> pin;
+    };
+    std::vector<Stop> route;
+    for (auto* next = this; next; next = event.bubbles() ? next->bubbleParent() : nullptr)
+        route.push_back({next, OwnerRef(next), next->weak_from_this().lock()});
+
+    // A listener may pass the event on to another dispatcher, so leave it as it came.
+    auto* const outerTarget = std::exchange(event._target, this);
+    auto* const outerCurrentTarget = event._currentTarget;
+    const bool outerStopped = std::exchange(event._stopped, false);
+    for (const Stop& stop : route)
+        if (!event._stopped && stop.reference.alive())
+            stop.dispatcher->invokeListeners(event);
+    event._target = outerTarget;
+    event._currentTarget = outerCurrentTarget;
+    event._stopped = outerStopped;
+}
+
+void EventDispatcher::dispatch(std::string_view type, Value data, bool bubbles) {
+    dispatch(Event(type, std::move(data), bubbles));
+}
+
+void EventDispatcher::add(std::string_view type, const Object* owner, Identity identity,
+                          std::function<void(const Event&)> call) {
+    removeIf([](const Listener& listener) { return !listener.owner.alive(); });
+    const auto same = [&](const auto& listener) { return listener->is(type, owner, identity); };
+    if (identity != Identity{} && std::ranges::any_of(_listeners, same))
+        return;
+    _listeners.push_back(
+        std::make_shared<Listener>(Listener{std::string(type), OwnerRef(owner), identity, std::move(call)}));
+}
+
+void EventDispatcher::remove(std::string_view type, const Object* owner, Identity identity) {
+    removeIf([&](const Listener& listener) { return listener.is(type, owner, identity); });
+}
+
+void EventDispatcher::removeIf(const std::function<bool(const Listener&)>& matches) {
+    // What the listeners captured is let go only when the list is whole again.
+    std::vector<std::shared_ptr<Listener>> dropped;
+    for (const auto& listener : _listeners)
+        if (matches(*listener)) {
+            listener->removed = true;
+            dropped.push_back(listener);
+        }
+    if (!dropped.empty())
+        std::erase_if(_listeners, [](const auto& listener) { return listener->removed; });
+}
+
+void EventDispatcher::invokeListeners(const Event& event) {
+    std::vector<std::shared_ptr<Listener>> snapshot;
+    for (const auto& listener : _listeners)
+        if (listener->type == event.type())
+            snapshot.push_back(listener);
+
+    event._currentTarget = this;
+    for (const auto& listener : snapshot)
+        if (const auto pin = listener->owner.pin(); pin && !listener->removed)
+            listener->call(event);
+}
+
+} // namespace platform

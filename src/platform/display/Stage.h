@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/core/Singletons.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TouchEvent.h"
+
+namespace platform {
+
+/// The root of the display tree. Its logical size, which the application chooses, is stretched over the screen,
+/// whose size in pixels the host gives. A touch that hits nothing else hits the stage.
+class Stage : public Sprite, public Singleton<Stage> {
+public:
+    /// The screen has a new size. The host also sends it once at the start.
+    static constexpr std::string_view RESIZE = "resize";
+
+    int stageWidth() const { return _stageWidth; }
+    int stageHeight() const { return _stageHeight; }
+    void setStageSize(int width, int height);
+
+    int screenWidth() const { return _screenWidth; }
+    int screenHeight() const { return _screenHeight; }
+    /// Pixels per logical unit.
+    double contentScaleFactor() const;
+
+    /// For the host: takes the new size and sends RESIZE.
+    void resizeScreen(int pixelWidth, int pixelHeight);
+    /// For the host: routes one step of the finger, at a logical position.
+    void touch(TouchPhase phase, Point position);
+
+    DisplayObject* hitTest(Point point) override;
+
+private:
+    int _stageWidth = 768;
+    int _stageHeight = 1024;
+    int _screenWidth = 768;
+    int _screenHeight = 1024;
+};
+
+} // namespace platform

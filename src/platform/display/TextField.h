@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/display/Color.h"
+#include "platform/display/DisplayObject.h"
+
+namespace platform {
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Center, Bottom };
+
+/// UTF-8 text in a bitmap font, wrapped and aligned (at first centred) in a box. An unknown font or glyph falls back.
+class TextField : public DisplayObject {
+public:
+    TextField(double width, double height, std::string_view text, std::string_view fontName = {}, double fontSize = 12,
+              Color color = WHITE);
+
+    const std::string& text() const { return _text; }
+    void setText(std::string_view text);
+    const std::string& fontName() const { return _fontName; }
+    void setFontName(std::string_view name);
+    double fontSize() const { return _fontSize; }
+    void setFontSize(double size);
+    /// Tints the glyphs: white leaves them as they were drawn.
+    Color color() const { return _color; }
+    void setColor(Color color) { _color = color; }
+    HAlign hAlign() const { return _hAlign; }
+    void setHAlign(HAlign align);
+    VAlign vAlign() const { return _vAlign; }
+    void setVAlign(VAlign align);
+    /// Shrinks the text until it fits the box; off at first.
+    void setAutoScale(bool autoScale);
+
+    /// The area that the glyphs cover, in the field's own space.
+    Rect textBounds() const;
+
+    void setWidth(double width) override;
+    void setHeight(double height) override;
+    Rect localBounds() const override { return _box; }
+    void draw(Painter& painter) const override;
+
+private:
+    Rect _box;
+    std::string _text;
+    std::string _fontName;
+    double _fontSize;
+    Color _color;
+    HAlign _hAlign = HAlign::Center;
+    VAlign _vAlign = VAlign::Center;
+};
+
+using TextFieldPtr = std::shared_ptr<TextField>;
+
+} // namespace platform
