@@ -34,9 +34,18 @@ def _field():
         filtered("blur-3", '<path d="M304 520H464L512 900H256Z" fill="$pitch_dark" opacity=".55"/>'),
         '<path d="M312 526H456L500 892H268Z" fill="url(#pitch-down)"/>'
         '<path d="M308 556H460M338 526L335 556M430 526L433 556M336 540H432'
-        'M266 832H502M311 832L306 892M457 832L462 892M308 866H460" class="line" stroke="#fff" stroke-width="3"/>'
+        'M266 832H502M311 832L306 892M457 832L462 892M308 866H460" class="line" stroke="#fff" stroke-width="3"/>',
+        _wicket(540, .45), _wicket(866, 1),
         f'<rect width="{WIDTH}" height="1024" fill="url(#dusk)"/>',
     )
+
+
+def _wicket(y, scale):
+    stumps = "".join(f'<rect x="{x - 5}" y="-58" width="10" height="59" rx="3"/>' for x in (-19, 0, 19))
+    bails = "".join(f'<rect x="{x}" y="-62" width="19" height="5" rx="2"/>' for x in (-20, 1))
+    return (f'<g transform="translate({WIDTH / 2} {y}) scale({scale})" stroke="$wood_deep" stroke-width="1.5">'
+            '<ellipse cx="8" cy="1" rx="44" ry="7" fill="url(#shade)" stroke="none"/>'
+            f'<g fill="url(#cream-across)">{stumps}</g><g fill="$red">{bails}</g></g>')
 
 
 def _stands():
@@ -52,7 +61,7 @@ def _stands():
         _band(190, 216, "$steel_light"), _band(210, 218, "$steel_dark"),
         _band(294, 310, "$cream"), _band(310, 315, "$night_dark"),
         *(_crowd_row(dice, y, 6.5) for y in range(326, 400, 17)),
-        _band(218, 410, "$sky", opacity=.26),
+        _band(218, 410, "$sky", opacity=.36),
         _bunting(),
         *(_hoarding(left) for left in range(0, WIDTH, 96)),
         _band(432, 442, "$grass_deep", opacity=.25),

@@ -1,6 +1,6 @@
 """Particles, which their emitters tint and so are white, and the flashes of a detonation."""
 
-from parts.drawing import filtered, icon, place, sparkle, starburst, svg
+from parts.drawing import filtered, icon, place, sparkle, starburst, svg, use
 
 PARTICLE = 48
 
@@ -37,7 +37,7 @@ def pictures():
     yield "effectsCircleC", _square(_shock_wave(), 110)
     yield "effectSpikesB", _square(_spikes(), 110)
     yield "effectLineB", _streak()
-    yield "tutorialArrow", icon(_arrow(), 96)
+    yield "tutorialArrow", icon(use("arrow-left"), 96)
 
 
 def _square(drawing, size):
@@ -72,11 +72,3 @@ def _streak():
         '<path d="M50 9H110M64 31H118" class="line" stroke="$gold_light" stroke-width="1.4"/>',
         sparkle(138, 20, 40),
     )
-
-
-def _arrow():
-    """Points left."""
-    shape = ('<path d="M9 50L48 15V35H90V65H48V85Z" fill="url(#gold-down)" stroke="$gold" stroke-width="7" '
-             'stroke-linejoin="round"/>')
-    return (filtered("outline", filtered("puff", shape))
-            + '<path d="M21 46L41 28M54 40H84" class="line" stroke="#fff" stroke-width="4.5" opacity=".8"/>')

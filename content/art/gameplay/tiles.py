@@ -35,7 +35,7 @@ def _screen(strength):
 
 
 def _numeral(strength):
-    """In the top left corner, which no block covers."""
-    return ('<path d="M2 12Q2 2 12 2H31V18Q31 29 20 29H2Z" fill="$ink"/>'
-            f'<text x="16" y="{23 if strength < 10 else 21}" font-size="{24 if strength < 10 else 18}" '
-            f'class="lettering" fill="#fff">{strength}</text>')
+    """Small enough for the top left corner that the blocks leave free."""
+    size, baseline = (22, 19) if strength < 10 else (16, 17)
+    return ('<path d="M0 8Q0 0 8 0H24V14Q24 23 15 23H0Z" fill="$ink"/>'
+            f'<text x="11" y="{baseline}" font-size="{size}" class="lettering" fill="#fff">{strength}</text>')

@@ -10,8 +10,7 @@ TILE = 77
 
 FIGURES = {"ball": "red", "bat": "orange", "trophy": "yellow", "umpire": "green", "gloves": "blue", "helmet": "purple"}
 
-# The directions, in degrees, of the lines that a striped special clears.
-LINES = {"hline": (0,), "vline": (90,), "x": (45, 135)}
+SPECIALS = ("hline", "vline", "x", "bomb")
 
 
 def tile():
@@ -21,27 +20,37 @@ def tile():
 
 
 def special(kind, figure):
-    """`kind` is "bomb" or one of LINES."""
-    return _in_balloon(figure) if kind == "bomb" else _striped(figure, LINES[kind])
+    """The figure, marked with what it will clear. `kind` is one of SPECIALS."""
+    if kind == "bomb":
+        return _in_balloon(figure)
+    if kind == "x":
+        return _crossed(figure)
+    return _lined(figure, 0 if kind == "hline" else 90)
 
 
-def _striped(figure, directions):
-    colour = FIGURES[figure]
-    body = place(use(figure), 50, 50, 80)
-    crossed = len(directions) > 1
-    offsets, reach = ((0,), 60) if crossed else ((-19, 0, 19), 49)
-    stripes = "".join(f'<path d="M0 {50 + offset}H100" transform="rotate({turn} 50 50)"/>'
-                      for turn in directions for offset in offsets)
-    arrows = "".join(f'<path d="M{50 + reach} 50l-15-14v28Z" transform="rotate({turn + back} 50 50)"/>'
-                     for turn in directions for back in (0, 180))
-    # The mask is the figure without its ink, so that the stripes stay inside the outline.
-    return (f'<filter id="paint-of-{figure}" color-interpolation-filters="sRGB">'
-            '<feColorMatrix values="0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  4 4 4 0 -2.2"/></filter>'
-            f'<mask id="inside-{figure}">{filtered(f"paint-of-{figure}", body)}</mask>'
-            f'<circle cx="50" cy="50" r="45" fill="${colour}_light" filter="url(#blur-3)"/>'
-            f'<circle cx="50" cy="50" r="43" fill="url(#{colour}-round)" stroke="#fff" stroke-width="3"/>{body}'
-            f'<g mask="url(#inside-{figure})" stroke="#fff" stroke-width="{7 if crossed else 5.5}">{stripes}</g>'
-            f'<g fill="#fff" class="ink">{arrows}</g>')
+def _lined(figure, turn):
+    beam = f'<rect x="9" y="28" width="82" height="44" rx="12" fill="${FIGURES[figure]}_light"/>'
+    heads = '<path d="M101 50l-18-19q5 19 0 38ZM-1 50l18-19q-5 19 0 38Z" fill="#fff" class="ink"/>'
+    return (_aura(figure) + filtered("blur-3", place(beam, 50, 50, turn=turn))
+            + _striped(figure, 86, place('<path d="M0 39H100M0 61H100"/>', 50, 50, turn=turn))
+            + place(heads, 50, 50, turn=turn))
+
+
+def _crossed(figure):
+    arrow = '<path d="M-17 50L2 35V41H98V35L117 50 98 65V59H2V65Z" fill="#fff" class="ink"/>'
+    return (_aura(figure) + place(arrow, 50, 50, turn=45) + place(arrow, 50, 50, turn=135)
+            + _striped(figure, 82, '<path d="M0 0L100 100M100 0L0 100"/>'))
+
+
+def _aura(figure):
+    return f'<circle cx="50" cy="50" r="44" fill="${FIGURES[figure]}" filter="url(#blur-3)"/>'
+
+
+def _striped(figure, size, stripes):
+    """The mask is the figure without its ink, so that the stripes stay inside the outline."""
+    body = place(use(figure), 50, 50, size)
+    return (f'<mask id="inside-{figure}-{size}">{filtered("paint-only", body)}</mask>{body}'
+            f'<g mask="url(#inside-{figure}-{size})" stroke="#fff" stroke-width="7" opacity=".9">{stripes}</g>')
 
 
 def _in_balloon(figure):
