@@ -1,0 +1,24 @@
+#include "utils/StringUtil.h"
+
+#include "platform/core/Number.h"
+
+#include <stdexcept>
+
+namespace utils::StringUtil {
+
+std::string constSizeStringFromNumber(double number, int size, std::string_view fill, std::string_view align) {
+    const std::string text = platform::numberText(number);
+    std::string padding;
+    for (auto length = std::ssize(text); length < size; ++length)
+        padding += fill;
+
+    if (align == "right")
+        return padding + text;
+    if (align == "left")
+        return text + padding;
+    if (align == "center")
+        return padding.insert((padding.size() + 1) / 2, text);
+    throw std::invalid_argument("Invalid align name.");
+}
+
+} // namespace utils::StringUtil
