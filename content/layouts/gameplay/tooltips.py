@@ -18,5 +18,5 @@ def layouts():
             "",
             image("hud_tooltip"),
             image(f"{icon}_big", center=(328, 80), size=(116, 116)),
-            text("description", description, "PopupText", 32, at=(22, 138), size=(612, 92)),
+            text("description", description, "PopupText", 32, at=(22, 138), size=(612, 92), color="$wood_deep"),
         )

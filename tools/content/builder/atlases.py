@@ -4,18 +4,15 @@ from pathlib import Path
 from xml.etree import ElementTree
 
 import numpy
-from PIL import Image, PngImagePlugin
+from PIL import Image
 
-from . import packing
+from . import described_png, packing
 from .catalog import ATLASES, LOOSE_PICTURES
 from .errors import ContentError
 from .xmltext import to_text
 
 # Edge pixels are repeated this far outwards, so that filtering never picks up a neighbour.
 EXTRUSION = 1
-
-# The cached sheet carries its own description in a text chunk of this name.
-_DESCRIPTION = "atlas"
 
 
 def build(context, textures):
@@ -36,8 +33,7 @@ def _write_atlas(context, name, textures):
     png = context.cache.file(ingredients, ".png", lambda path: _compose(name, textures, path))
     stem = f"assets/{ATLASES[name].folder}/{name}"
     context.copy(f"{stem}.png", png)
-    with Image.open(png) as sheet:
-        context.write(f"{stem}.xml", sheet.info[_DESCRIPTION])
+    context.write(f"{stem}.xml", described_png.description(png))
 
 
 def _compose(name, textures, path):
@@ -53,10 +49,7 @@ def _compose(name, textures, path):
         sheet.paste(_extruded(image), (x, y))
         region = dict(name=texture.name, x=x + EXTRUSION, y=y + EXTRUSION, width=image.width, height=image.height)
         ElementTree.SubElement(root, "SubTexture", {**region, **frame})
-
-    chunks = PngImagePlugin.PngInfo()
-    chunks.add_text(_DESCRIPTION, to_text(root), zip=True)
-    sheet.save(path, pnginfo=chunks, compress_level=3)
+    described_png.save(sheet, to_text(root), path)
 
 
 def _cut_out(texture):

@@ -1,6 +1,7 @@
-"""Passes on the JSON files that the game reads as they were written."""
+"""Reads JSON and TOML sources, and passes on those that the game takes as they were written."""
 
 import json
+import tomllib
 
 from .errors import ContentError
 
@@ -17,6 +18,13 @@ def read_json(path):
         return json.loads(path.read_bytes())
     except (OSError, ValueError) as error:
         raise ContentError(path, error) from None
+
+
+def parse_toml(source, text):
+    try:
+        return tomllib.loads(text)
+    except tomllib.TOMLDecodeError as error:
+        raise ContentError(source, error) from None
 
 
 def _publish(context, path, output):

@@ -4,13 +4,13 @@ MAX_SIDE = 4096
 _WIDTH_STEP = 128
 
 
-def pack(sizes):
+def pack(sizes, max_side=MAX_SIDE):
     """Returns the sheet's (width, height) and each rectangle's (x, y), or None if no sheet holds them all."""
     widest = max(width for width, _ in sizes)
-    if widest > MAX_SIDE:
+    if widest > max_side:
         return None
-    widths = [*range(widest, MAX_SIDE, _WIDTH_STEP), MAX_SIDE]
-    sheets = [sheet for sheet in (_pack_to_width(sizes, width) for width in widths) if sheet[0][1] <= MAX_SIDE]
+    widths = [*range(widest, max_side, _WIDTH_STEP), max_side]
+    sheets = [sheet for sheet in (_pack_to_width(sizes, width) for width in widths) if sheet[0][1] <= max_side]
     return min(sheets, key=lambda sheet: sheet[0][0] * sheet[0][1], default=None)
 
 

@@ -1,0 +1,26 @@
+"""Holds what was built against content/asset_list.json, from which the game loads."""
+
+import sys
+
+from .catalog import FONT_ATLASES, LOOSE_PICTURES
+from .documents import read_json
+from .errors import ContentError
+
+# The game opens these by itself.
+_UNLISTED = (
+    "descriptions.json",
+    "assets/langs/",
+    f"assets/{LOOSE_PICTURES}/",
+    *(f"assets/fonts/{font}.fnt" for font in FONT_ATLASES),
+)
+
+
+def check(context):
+    source = context.content / "asset_list.json"
+    listed = {path.removeprefix("./") for scene in read_json(source)["scenes"] for path in scene["assets"]}
+    unlisted = sorted(name for name in context.outputs - listed if not name.startswith(_UNLISTED))
+    if unlisted:
+        raise ContentError(source, f"does not list {', '.join(unlisted)}")
+    missing = sorted(listed - context.outputs)
+    if missing:
+        print(f"content: {len(missing)} listed files have no source, among them {missing[0]}", file=sys.stderr)
