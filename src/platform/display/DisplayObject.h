@@ -16,6 +16,7 @@ enum class BlendMode { Inherit, Normal, Add, Erase };
 /// A node of the display tree. Parents own their children; make one with create() or Sprite::add().
 class DisplayObject : public EventDispatcher, public Tweenable {
 public:
+    /// The two alternate strictly, and each is sent once the tree has changed: on removal stage() is already null.
     static constexpr std::string_view ADDED_TO_STAGE = "addedToStage";
     static constexpr std::string_view REMOVED_FROM_STAGE = "removedFromStage";
 
@@ -102,6 +103,9 @@ protected:
 private:
     friend class Sprite;
 
+    Matrix globalTransform() const;
+    void announceStageChange();
+
     std::string _name;
     Point _position;
     Point _scale{1, 1};
@@ -110,6 +114,7 @@ private:
     double _alpha = 1;
     bool _visible = true;
     bool _touchable = true;
+    bool _announcedOnStage = false;
     BlendMode _blendMode = BlendMode::Inherit;
     std::shared_ptr<ColorMatrixFilter> _filter;
     /// Cleared by the parent when it lets go or dies.

@@ -26,7 +26,12 @@ public:
     void advanceTime(double seconds) override;
 
 private:
+    void showFrame(int frame);
+
     std::vector<TexturePtr> _frames;
+    double _framesPerSecond;
+    /// How far into the pass the clip is, counted in frames.
+    double _progress = 0;
     bool _playing = true;
     bool _loop = true;
 };

@@ -4,6 +4,8 @@
 
 namespace platform {
 
+class DrawList;
+
 /// A group of display objects; the first child is drawn lowest. A removed child lives until the end of the frame.
 class Sprite : public DisplayObject {
 public:
@@ -71,9 +73,11 @@ protected:
 private:
     DisplayObjectPtr firstChildNamed(std::string_view name) const;
     [[noreturn]] void throwMissingChild(std::string_view name) const;
+    static void announceStageChanges(const DisplayObjectPtr& root);
 
     std::vector<DisplayObjectPtr> _children;
     std::optional<Rect> _clipRect;
+    std::shared_ptr<const DrawList> _flattened;
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

@@ -24,12 +24,21 @@ public:
 
     /// For the host: takes the new size and sends RESIZE.
     void resizeScreen(int pixelWidth, int pixelHeight);
-    /// For the host: routes one step of the finger, at a logical position.
+    /// For the host: routes one step of the finger, at a logical position. When the touched object leaves the stage,
+    /// the rest of the touch goes to the nearest of its former ancestors that is still there.
     void touch(TouchPhase phase, Point position);
+
+    /// For the host: replaces the list's contents with the stage as it looks now, in screen pixels.
+    void paint(DrawList& list) const;
 
     DisplayObject* hitTest(Point point) override;
 
 private:
+    void beginTouch(Point position);
+
+    /// The object under the finger when it came down, then its ancestors at that time.
+    std::vector<std::weak_ptr<DisplayObject>> _touchChain;
+    Point _touchPosition;
     int _stageWidth = 768;
     int _stageHeight = 1024;
     int _screenWidth = 768;

@@ -5,6 +5,9 @@
 
 namespace platform {
 
+class BitmapFont;
+class TextLayout;
+
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };
 
@@ -24,9 +27,9 @@ public:
     Color color() const { return _color; }
     void setColor(Color color) { _color = color; }
     HAlign hAlign() const { return _hAlign; }
-    void setHAlign(HAlign align);
+    void setHAlign(HAlign align) { _hAlign = align; }
     VAlign vAlign() const { return _vAlign; }
-    void setVAlign(VAlign align);
+    void setVAlign(VAlign align) { _vAlign = align; }
     /// Shrinks the text until it fits the box; off at first.
     void setAutoScale(bool autoScale);
 
@@ -39,6 +42,9 @@ public:
     void draw(Painter& painter) const override;
 
 private:
+    const TextLayout& layout() const;
+    Point lineOrigin(const TextLayout& layout, double lineWidth) const;
+
     Rect _box;
     std::string _text;
     std::string _fontName;
@@ -46,6 +52,10 @@ private:
     Color _color;
     HAlign _hAlign = HAlign::Center;
     VAlign _vAlign = VAlign::Center;
+    bool _autoScale = false;
+    /// Once found, the named font is kept, so the text outlives the unloading of its asset set.
+    mutable std::shared_ptr<const BitmapFont> _font;
+    mutable std::shared_ptr<const TextLayout> _layout;
 };
 
 using TextFieldPtr = std::shared_ptr<TextField>;
