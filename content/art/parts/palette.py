@@ -33,6 +33,10 @@ RAMPS = {
     "skin": Ramp("#ffd9ae", "#eeac72", "#c67c48", "#7f4526"),
     "pink": Ramp("#ffc2e0", "#ff66ad", "#d82f86", "#8a1558"),
     "teal": Ramp("#a2f7e6", "#22ccbd", "#0f9199", "#0a5566"),
+    # Building stone on the map.
+    "brick": Ramp("#f59a72", "#d9603f", "#ad3d2c", "#6f2320"),
+    "rose": Ramp("#ffcdb8", "#f7977f", "#dc6a5e", "#963a40"),
+    "slate": Ramp("#aab6cc", "#8290ab", "#5f6c88", "#3c455e"),
 }
 
 INK = "#2b1736"

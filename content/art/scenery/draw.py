@@ -1,13 +1,13 @@
 """Short words for SVG elements.
 
-A paint is a palette colour ("red_dark"), a shared fill ("red-down", "gloss") or a literal ("#fff").
+A paint is a palette colour ("red_dark"), a shared fill ("red-down", "gloss") or a literal ("#ffffff").
 Keywords become attributes (`stroke_width=2`), and children may be nested lists or generators.
 """
 
 from parts import palette
 
 BRIGHTS = ("red", "orange", "yellow", "green", "blue", "purple", "pink", "teal")
-WHITE = "#fff"
+WHITE = "#ffffff"
 
 
 def paint(name):

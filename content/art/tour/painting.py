@@ -1,0 +1,125 @@
+"""Paints the whole map in layers, and cuts it into its five pictures."""
+
+import random
+from functools import cache
+from itertools import groupby
+
+from scenery.draw import blend, circle, group, line, picture, place, polyline, shape, spaced
+
+from . import curves, night
+from .regions import REGIONS
+from .road import HEIGHT, ROAD, ROAD_WIDTH, TOPS, WIDTH, level_spots
+
+SHEETS = 5
+SHEET_HEIGHT = HEIGHT // SHEETS
+# No region draws further than this beyond its own edges.
+OVERHANG = 250
+PLATE_CLEARANCE = 62
+
+
+def sheet_top(number):
+    """The pictures are numbered from 1, upwards from the foot of the map."""
+    return HEIGHT - number * SHEET_HEIGHT
+
+
+def _ground(region, rng):
+    """A slab that laps over the region above it with a wavy bank, mottled and strewn with tufts."""
+    dark, light = blend(region.ground, "ink", 0.09), blend(region.ground, "cream", 0.16)
+    brow = curves.smooth([(x, region.horizon + rng.uniform(-16, 16)) for x in spaced(-40, WIDTH + 40, 9)])
+    foot = region.height + 40
+
+    def anywhere(margin):
+        return rng.uniform(0, WIDTH), rng.uniform(region.horizon + margin, region.height)
+
+    yield place(0, -6, line(polyline(brow), "ink", 12, opacity=0.14))
+    yield shape(f"{polyline(brow)}V{foot}H-40Z", region.ground)
+    yield line(polyline(brow), light, 9)
+    for tone in (dark, light) * 14:
+        yield shape(polyline(curves.blob(*anywhere(80), rng.uniform(50, 130), rng.uniform(24, 50), rng)), tone, opacity=0.6)
+    for _ in range(150):
+        yield place(*anywhere(30), line("M-5 0l-2-5M0 0v-8M5 0l2-5", blend(region.ground, "ink", 0.22), 1.8))
+    for _ in range(60):
+        yield place(*anywhere(30), [circle(x, y, 2, rng.choice(("cream_light", "yellow_light"))) for x, y in ((0, 0), (8, 3), (3, -6))],
+                    opacity=0.8)
+
+
+def _grow(region, top, rng):
+    """Finds room for the region's trees and undergrowth, which stand thickest at the sides of the map."""
+    road = ROAD - (0, top)
+    plates = [(x, y - top) for x, y in level_spots()]
+    patches = [patch.outline + (0, other_top - top) for other, other_top in zip(REGIONS, TOPS)
+               for patch in other.patches if abs(other_top - top) <= max(region.height, other.height)]
+    grown = []
+
+    def has_room(plant):
+        x, y, half = plant.x, plant.y, plant.width / 2
+        crown = y - plant.height * 0.65
+        return (
+            all(abs(x - other.x) > (half + other.width / 2) * 0.62 or abs(y - other.y) > 30 for other in grown)
+            and not any(other.covers(x, y, half * 0.4) or other.covers(x, crown, half * 0.4) for other in region.props)
+            and curves.distance(road, x, y) > ROAD_WIDTH / 2 + 22
+            and curves.distance(road, x, crown) > ROAD_WIDTH / 2 + half * 0.8
+            and not any(plant.covers(*plate, PLATE_CLEARANCE * 0.7) for plate in plates)
+            and not any(curves.encloses(outline, x + side, y) for outline in patches for side in (-half / 2, half / 2))
+        )
+
+    for kinds, count in ((region.trees, region.tree_count), (region.undergrowth, region.tree_count)):
+        wanted = len(grown) + count
+        for _ in range(count * 12):
+            x, y = WIDTH * rng.betavariate(0.6, 0.6), rng.uniform(region.horizon + 40, region.height)
+            plant = rng.choice(kinds)(x, y, scale=rng.uniform(0.75, 1.1))
+            if len(grown) < wanted and has_room(plant):
+                grown.append(plant)
+    return grown
+
+
+def _bridges():
+    waters = [patch.outline + (0, top) for region, top in zip(REGIONS, TOPS) for patch in region.patches if patch.wet]
+    wet = [any(curves.encloses(outline, x, y) for outline in waters) for x, y in ROAD]
+    for over_water, run in groupby(range(len(ROAD)), wet.__getitem__):
+        if over_water:
+            run = list(run)
+            yield polyline(ROAD[run[0] - 3 : run[-1] + 4])
+
+
+def _bridge(course):
+    def band(colour, width, **attributes):
+        return shape(course, "none", stroke=colour, stroke_width=ROAD_WIDTH + width, **attributes)
+
+    return [place(4, 14, band("night", 22, opacity=0.3)), place(0, 6, band("steel_deep", 24)), band("steel_deep", 24),
+            band("steel_light", 20), band("leather", 20, stroke_dasharray="12 12")]
+
+
+@cache
+def _road():
+    """The road is seamed like a cricket ball."""
+    course = polyline(ROAD)
+    return group(
+        place(1, 5, line(course, "ink", ROAD_WIDTH + 12, opacity=0.2)),
+        map(_bridge, _bridges()),
+        line(course, "wood_dark", ROAD_WIDTH + 6), line(course, "pitch", ROAD_WIDTH + 1),
+        place(0, 1.5, line(course, "cream", ROAD_WIDTH - 9)),
+        shape(course, "none", stroke="leather_light", stroke_width=14, stroke_dasharray="3.5 8"),
+        line(course, "cream", 4),
+    )
+
+
+@cache
+def _layers(index):
+    """The ground, the patches and the standing things of one region, each in its place on the map."""
+    region, top = REGIONS[index], TOPS[index]
+    rng = random.Random(index)
+    sky = night.sky(WIDTH, region.horizon) if region.horizon else ""
+    ground = place(0, top, sky, _ground(region, rng))
+    standing = sorted(region.props + _grow(region, top, rng), key=lambda prop: prop.y)
+    return ground, place(0, top, [patch.svg for patch in region.patches]), place(0, top, [prop.svg for prop in standing])
+
+
+def sheet(number):
+    top = sheet_top(number)
+    in_view = [
+        index for index, (region, region_top) in enumerate(zip(REGIONS, TOPS))
+        if top - region.height - OVERHANG < region_top < top + SHEET_HEIGHT + OVERHANG
+    ]
+    grounds, patches, standing = zip(*map(_layers, reversed(in_view)))
+    return f"Mapa_{number}", picture(WIDTH, SHEET_HEIGHT, night.lamplight(), grounds, patches, _road(), standing, top=top)
