@@ -1,6 +1,7 @@
 #include "host/headless/HeadlessHost.h"
 
 #include "platform/core/FrameLoop.h"
+#include "platform/display/Stage.h"
 
 #include <cmath>
 
@@ -9,8 +10,16 @@ namespace host {
 using platform::FrameLoop;
 using platform::Singletons;
 
-HeadlessHost::HeadlessHost() : _system(std::make_shared<HeadlessSystem>()) {
+HeadlessHost::HeadlessHost(const HeadlessOptions& options)
+    : _system(std::make_shared<HeadlessSystem>(options.seed, options.startTime)),
+      _device(std::make_shared<HeadlessDevice>(options.device, options.online)),
+      _stores(options.stores) {
     Singletons::install<platform::System>(_system);
+    Singletons::install<platform::Device>(_device);
+    Singletons::install<platform::Package>(_package);
+    Singletons::install<platform::AudioOutput>(_audio);
+    Singletons::install<platform::StoreMedium>(_stores);
+    platform::Stage::instance().resizeScreen(options.screenWidth, options.screenHeight);
 }
 
 HeadlessHost::~HeadlessHost() {
@@ -24,6 +33,15 @@ void HeadlessHost::step(int frames) {
 
 void HeadlessHost::advance(double seconds) {
     step(static_cast<int>(std::ceil((seconds - platform::TIME_TOLERANCE) * FrameLoop::STEPS_PER_SECOND)));
+}
+
+void HeadlessHost::pressKey(platform::Key key) {
+    _device->dispatch(platform::KeyEvent(key));
+}
+
+void HeadlessHost::type(std::string_view text) {
+    for (const char& character : text)
+        _device->dispatch(platform::KeyEvent(platform::Key::Character, {&character, 1}));
 }
 
 } // namespace host

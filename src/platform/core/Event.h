@@ -2,6 +2,8 @@
 
 #include "platform/core/Value.h"
 
+#include <algorithm>
+
 namespace platform {
 
 class EventDispatcher;
@@ -24,15 +26,18 @@ public:
     EventDispatcher* currentTarget() const { return _currentTarget; }
 
     /// The listeners of the current dispatcher still run, but the event bubbles no further.
-    void stopPropagation() const { _stopped = true; }
+    void stopPropagation() const { _propagation = std::max(_propagation, Propagation::NoBubbling); }
+    /// No further listener hears the event.
+    void stopImmediatePropagation() const { _propagation = Propagation::Ended; }
 
 private:
     friend class EventDispatcher;
+    enum class Propagation { Free, NoBubbling, Ended };
 
     std::string _type;
     Value _data;
     bool _bubbles;
-    mutable bool _stopped = false;
+    mutable Propagation _propagation = Propagation::Free;
     mutable EventDispatcher* _target = nullptr;
     mutable EventDispatcher* _currentTarget = nullptr;
 };

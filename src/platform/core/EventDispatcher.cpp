@@ -67,13 +67,13 @@ void EventDispatcher::dispatch(const Event& event) {
     // A listener may pass the event on to another dispatcher, so leave it as it came.
     auto* const outerTarget = std::exchange(event._target, this);
     auto* const outerCurrentTarget = event._currentTarget;
-    const bool outerStopped = std::exchange(event._stopped, false);
+    const auto outerPropagation = std::exchange(event._propagation, Event::Propagation::Free);
     for (const Stop& stop : route)
-        if (!event._stopped && stop.reference.alive())
+        if (event._propagation == Event::Propagation::Free && stop.reference.alive())
             stop.dispatcher->invokeListeners(event);
     event._target = outerTarget;
     event._currentTarget = outerCurrentTarget;
-    event._stopped = outerStopped;
+    event._propagation = outerPropagation;
 }
 
 void EventDispatcher::dispatch(std::string_view type, Value data, bool bubbles) {
@@ -113,9 +113,12 @@ void EventDispatcher::invokeListeners(const Event& event) {
             snapshot.push_back(listener);
 
     event._currentTarget = this;
-    for (const auto& listener : snapshot)
+    for (const auto& listener : snapshot) {
         if (const auto pin = listener->owner.pin(); pin && !listener->removed)
             listener->call(event);
+        if (event._propagation == Event::Propagation::Ended)
+            break;
+    }
 }
 
 } // namespace platform
