@@ -4,14 +4,14 @@
 
 namespace platform {
 
-struct EventDispatcher::Listener {
+struct EventDispatcher::Subscription {
     std::string type;
     OwnerRef owner;
-    Identity identity;
+    ListenerId identity;
     std::function<void(const Event&)> call;
     bool removed = false;
 
-    bool is(std::string_view otherType, const Object* otherOwner, const Identity& otherIdentity) const {
+    bool is(std::string_view otherType, const Object* otherOwner, const ListenerId& otherIdentity) const {
         return type == otherType && owner.refersTo(otherOwner) && identity == otherIdentity;
     }
 };
@@ -26,23 +26,24 @@ EventDispatcher::~EventDispatcher() {
 
 void EventDispatcher::addListener(std::string_view type, const Object* owner,
                                   std::function<void(const Event&)> function) {
-    add(type, owner, {}, std::move(function));
+    attachListener(type, owner, {}, std::move(function));
 }
 
 void EventDispatcher::addListener(std::string_view type, const Object* owner, std::function<void()> function) {
-    add(type, owner, {}, [function = std::move(function)](const Event&) { function(); });
+    attachListener(type, owner, {}, [function = std::move(function)](const Event&) { function(); });
 }
 
 void EventDispatcher::removeListeners(std::string_view type, const Object* owner) {
-    removeIf([&](const Listener& listener) { return listener.type == type && listener.owner.refersTo(owner); });
+    detachListenersIf(
+        [&](const Subscription& listener) { return listener.type == type && listener.owner.refersTo(owner); });
 }
 
 void EventDispatcher::removeListeners(const Object* owner) {
-    removeIf([&](const Listener& listener) { return listener.owner.refersTo(owner); });
+    detachListenersIf([&](const Subscription& listener) { return listener.owner.refersTo(owner); });
 }
 
 void EventDispatcher::removeAllListeners() {
-    removeIf([](const Listener&) { return true; });
+    detachListenersIf([](const Subscription&) { return true; });
 }
 
 bool EventDispatcher::hasListener(std::string_view type) const {
@@ -80,23 +81,23 @@ void EventDispatcher::dispatch(std::string_view type, Value data, bool bubbles) 
     dispatch(Event(type, std::move(data), bubbles));
 }
 
-void EventDispatcher::add(std::string_view type, const Object* owner, Identity identity,
-                          std::function<void(const Event&)> call) {
-    removeIf([](const Listener& listener) { return !listener.owner.alive(); });
+void EventDispatcher::attachListener(std::string_view type, const Object* owner, ListenerId identity,
+                                     std::function<void(const Event&)> call) {
+    detachListenersIf([](const Subscription& listener) { return !listener.owner.alive(); });
     const auto same = [&](const auto& listener) { return listener->is(type, owner, identity); };
-    if (identity != Identity{} && std::ranges::any_of(_listeners, same))
+    if (identity != ListenerId{} && std::ranges::any_of(_listeners, same))
         return;
     _listeners.push_back(
-        std::make_shared<Listener>(Listener{std::string(type), OwnerRef(owner), identity, std::move(call)}));
+        std::make_shared<Subscription>(Subscription{std::string(type), OwnerRef(owner), identity, std::move(call)}));
 }
 
-void EventDispatcher::remove(std::string_view type, const Object* owner, Identity identity) {
-    removeIf([&](const Listener& listener) { return listener.is(type, owner, identity); });
+void EventDispatcher::detachListener(std::string_view type, const Object* owner, ListenerId identity) {
+    detachListenersIf([&](const Subscription& listener) { return listener.is(type, owner, identity); });
 }
 
-void EventDispatcher::removeIf(const std::function<bool(const Listener&)>& matches) {
+void EventDispatcher::detachListenersIf(const std::function<bool(const Subscription&)>& matches) {
     // What the listeners captured is let go only when the list is whole again.
-    std::vector<std::shared_ptr<Listener>> dropped;
+    std::vector<std::shared_ptr<Subscription>> dropped;
     for (const auto& listener : _listeners)
         if (matches(*listener)) {
             listener->removed = true;
@@ -107,7 +108,7 @@ void EventDispatcher::removeIf(const std::function<bool(const Listener&)>& match
 }
 
 void EventDispatcher::invokeListeners(const Event& event) {
-    std::vector<std::shared_ptr<Listener>> snapshot;
+    std::vector<std::shared_ptr<Subscription>> snapshot;
     for (const auto& listener : _listeners)
         if (listener->type == event.type())
             snapshot.push_back(listener);

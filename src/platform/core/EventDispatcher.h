@@ -20,9 +20,9 @@ public:
     template <class Owner, class Class, class... Parameter>
     void addListener(std::string_view type, Owner* owner, void (Class::*method)(Parameter...)) {
         Class* receiver = owner;
-        add(type, owner, identityOf(method), [receiver, method]([[maybe_unused]] const Event& event) {
-            if ((fits<Parameter>(event) && ...))
-                (receiver->*method)(argument<Parameter>(event)...);
+        attachListener(type, owner, listenerIdOf(method), [receiver, method]([[maybe_unused]] const Event& event) {
+            if ((eventFits<Parameter>(event) && ...))
+                (receiver->*method)(eventArgument<Parameter>(event)...);
         });
     }
 
@@ -32,7 +32,7 @@ public:
 
     template <class Class, class... Parameter>
     void removeListener(std::string_view type, const Object* owner, void (Class::*method)(Parameter...)) {
-        remove(type, owner, identityOf(method));
+        detachListener(type, owner, listenerIdOf(method));
     }
 
     void removeListeners(std::string_view type, const Object* owner);
@@ -48,19 +48,19 @@ protected:
     virtual EventDispatcher* bubbleParent() const { return nullptr; }
 
 private:
-    struct Listener;
-    using Identity = std::array<char, sizeof(void (Object::*)())>;
+    struct Subscription;
+    using ListenerId = std::array<char, sizeof(void (Object::*)())>;
 
     template <class Method>
-    static Identity identityOf(Method method) {
-        Identity identity{};
+    static ListenerId listenerIdOf(Method method) {
+        ListenerId identity{};
         static_assert(sizeof(method) == sizeof(identity));
         std::memcpy(identity.data(), &method, sizeof(method));
         return identity;
     }
 
     template <class Parameter, class Bare = std::remove_cvref_t<Parameter>>
-    static bool fits(const Event& event) {
+    static bool eventFits(const Event& event) {
         if constexpr (std::same_as<Bare, Value> || std::same_as<Bare, Event>)
             return true;
         else
@@ -68,19 +68,20 @@ private:
     }
 
     template <class Parameter, class Bare = std::remove_cvref_t<Parameter>>
-    static const Bare& argument(const Event& event) {
+    static const Bare& eventArgument(const Event& event) {
         if constexpr (std::same_as<Bare, Value>)
             return event.data();
         else
             return static_cast<const Bare&>(event);
     }
 
-    void add(std::string_view type, const Object* owner, Identity identity, std::function<void(const Event&)> call);
-    void remove(std::string_view type, const Object* owner, Identity identity);
-    void removeIf(const std::function<bool(const Listener&)>& matches);
+    void attachListener(std::string_view type, const Object* owner, ListenerId identity,
+                        std::function<void(const Event&)> call);
+    void detachListener(std::string_view type, const Object* owner, ListenerId identity);
+    void detachListenersIf(const std::function<bool(const Subscription&)>& matches);
     void invokeListeners(const Event& event);
 
-    std::vector<std::shared_ptr<Listener>> _listeners;
+    std::vector<std::shared_ptr<Subscription>> _listeners;
 };
 
 } // namespace platform
