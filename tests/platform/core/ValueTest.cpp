@@ -72,8 +72,8 @@ TEST(Documents, DamagedOnesAreRefused) {
     EXPECT_FALSE(parseXml("<level><node></level>"));
     EXPECT_FALSE(parseXml(""));
 
-    const std::string packed("\x4b\x4c\x44\x02\x00", 5);
-    EXPECT_EQ(inflateRaw(packed).value_or("").substr(0, 4), "aaaa");
+    const std::string packed("\x4b\x4c\x84\x03\x00", 5);
+    EXPECT_EQ(inflateRaw(packed), std::string(11, 'a'));
     EXPECT_FALSE(inflateRaw(packed.substr(0, 3)));
 }
 
