@@ -110,8 +110,8 @@ def _slot():
 
 
 def _stock_badge():
-    return svg(38, 38, '<circle cx="19" cy="19" r="17" fill="url(#green-round)" class="ink"/>',
-               '<ellipse cx="17" cy="11" rx="10" ry="5.5" fill="url(#gloss)"/>')
+    return svg(44, 44, '<circle cx="22" cy="22" r="20" fill="url(#green-round)" class="ink"/>',
+               '<ellipse cx="20" cy="12" rx="12" ry="6" fill="url(#gloss)"/>')
 
 
 def _tooltip():

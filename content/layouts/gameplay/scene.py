@@ -33,8 +33,8 @@ def _scoreboard():
         _caption("target", "TARGET", (167, 81)),
         _caption("score", "SCORE", (score_x, 80)),
         _caption("moves", "MOVES", (moves_x, 161)),
-        _digits("s", scoreboard.SCORE, scoreboard.SCORE_DIGIT, 4, 38),
-        _digits("m", scoreboard.MOVES, scoreboard.MOVES_DIGIT, 2, 54),
+        _digits("s", scoreboard.SCORE, scoreboard.SCORE_DIGIT, 4, 36),
+        _digits("m", scoreboard.MOVES, scoreboard.MOVES_DIGIT, 2, 50),
     ]
 
 
@@ -59,7 +59,7 @@ def _power_up_bar(**place):
 
 
 def _slot(index):
-    stock = (80, 60)
+    stock = (80, 58)
     return group(
         f"powerup_{index}",
         image("hud_slot", at=(4, 1)),
