@@ -1,6 +1,7 @@
 #include "utils/Debug.h"
 
 #include "platform/core/System.h"
+#include "platform/ui/Console.h"
 
 #include <fmt/format.h>
 
@@ -43,7 +44,15 @@ void trace(std::string_view line) {
         system->trace(line);
 }
 
-void writeToConsole([[maybe_unused]] std::string_view line, [[maybe_unused]] const Style& style) {}
+void writeToConsole(std::string_view line, const Style& style) {
+    if (!state().toConsole)
+        return;
+    if (style.styleClass.empty())
+        Console::instance().write(style.channel, line);
+    else
+        Console::instance().writeHtml(style.channel, fmt::format("<span class='{}'>{}</span>", style.styleClass, line),
+                                      style.priority);
+}
 
 std::string infoText(const Value::Entry& entry) {
     return fmt::format("'{}': '{}'", entry.first, entry.second.toText());
