@@ -4,7 +4,7 @@ A paint is a palette colour ("red_dark"), a shared fill ("red-down", "gloss") or
 Keywords become attributes (`stroke_width=2`), and children may be nested lists or generators.
 """
 
-from parts import palette
+from parts import drawing, palette
 
 BRIGHTS = ("red", "orange", "yellow", "green", "blue", "purple", "pink", "teal")
 WHITE = "#ffffff"
@@ -59,21 +59,17 @@ def mirrored(*children):
     return [children, place(0, 0, children, flip=True)]
 
 
-def use(name, **attributes):
-    return tag("use", href=f"#{name}", **attributes)
-
-
 def figure(name, x, y, size, turn=0):
     """One of the block figures, by its centre."""
-    return place(x, y, use(name, x=-50, y=-50), scale=size / 100, turn=turn)
+    return drawing.place(drawing.use(name), x, y, size, turn)
 
 
 def star(x, y, size, fill, turn=0, **attributes):
-    return place(x, y, use("star-shape", fill=fill, **attributes), scale=size / 100, turn=turn)
+    return place(x, y, tag("use", href="#star-shape", fill=fill, **attributes), scale=size / 100, turn=turn)
 
 
 def sparkle(x, y, size, fill=WHITE):
-    return place(x, y, use("sparkle-shape", fill=fill), scale=size / 100)
+    return drawing.sparkle(x, y, size, paint(fill))
 
 
 def rect(x, y, width, height, fill, radius=0, **attributes):

@@ -28,8 +28,8 @@ def _person(shirt, pose, trousers="night", hair="ink", skin="skin"):
         ellipse(1, 0, 10, 4, "shade"), line("M-2.5-9L-3-1M2.5-9L3-1", trousers, 3.6),
         line(ARMS[pose], "skin_dark", 3), GEAR.get(pose, ""),
         rect(-5.5, -19, 11, 12, shirt, 4, **edge(f"{shirt}_deep", 1)),
-        circle(0, -24, 6, skin, **edge("skin_deep", 0.8)), shape("M-6.4-24A6.4 6.8 0 0 1 6.4-24Q0-28-6.4-24Z", hair),
-        mirrored(circle(2.2, -23, 0.9, "ink")),
+        circle(0, -24, 6, skin, **edge("skin_deep", 0.8)), shape("M-6.2-25A6.3 6.6 0 0 1 6.2-25Q0-30-6.2-25Z", hair),
+        mirrored(circle(2.2, -24.4, 0.85, "ink")), shape("M-2.2-22H2.2Q0-18-2.2-22Z", "red_deep"),
     ]
 
 
@@ -45,7 +45,7 @@ def fans(colour):
     return [
         pennant(-12, 30, colour, 30),
         [place(x, y, _person(rng.choice((colour, colour, *BRIGHTS)), rng.choice(("cheer", "cheer", "idle")),
-                             skin=rng.choice(("skin", "skin_dark"))), scale=1.15) for x, y in spots],
+                             skin=rng.choice(("skin", "skin_light"))), scale=1.15) for x, y in spots],
     ]
 
 
@@ -70,7 +70,7 @@ def village_green(home, turf="grass"):
     """An open ground with a picket fence and onlookers; its foot is its middle."""
     rng = random.Random(home)
     pickets = [rect(x - 2, y - 13, 4, 14, WHITE, 2, **edge("steel_dark", 0.8)) for x, y in _ring(146, 80, 44, 10, 170)]
-    onlookers = [place(x, y, _person(rng.choice(BRIGHTS), rng.choice(("cheer", "idle")))) for x, y in _ring(146, 78, 20, 190, 350)]
+    onlookers = [place(x, y, _person(rng.choice(BRIGHTS), rng.choice(("cheer", "idle")))) for x, y in _ring(146, 78, 17, 200, 340)]
     return [ellipse(0, 2, 154, 86, f"{turf}_dark"), _match(140, 74, home, turf), onlookers, pickets,
             pennant(-148, -4, home, 40), pennant(148, -4, home, 40)]
 
@@ -79,8 +79,9 @@ def _floodlight(x, y, height, lit):
     lamps = [circle(across, down - height, 3, "yellow_light") for across in (-10.5, -3.5, 3.5, 10.5) for down in (-4, 4)]
     return place(
         x, y, line(f"M0 0V{-height}", "steel_deep", 6), line(f"M0 0V{-height}", "steel", 3.4),
+        circle(0, -height, 54, "glow") if lit else "",
         rect(-17, -height - 11, 34, 22, "night_light", 4, **edge("steel_light", 2)), lamps,
-        [circle(0, -height, 44, "glow"), sparkle(0, -height, 60)] if lit else "",
+        circle(0, -height, 24, "glow", opacity=0.6) if lit else "",
     )
 
 
@@ -108,7 +109,7 @@ def stadium(home, lit=False, fan_size=1.0):
         ellipse(0, -18, 164, 96, "none", **edge(f"{home}_deep", 16)),
         ellipse(0, -18, 164, 96, "none", **edge(home, 13)),
         ellipse(0, -18, 164, 96, "none", stroke=WHITE, **canopy),
-        [pennant(x, 20 - y, BRIGHTS[index], 20) for index, (x, y) in enumerate(_ring(164, 98, 5, 238, 302))],
+        [pennant(x, 20 - y, BRIGHTS[index], 20) for index, (x, y) in enumerate(_ring(164, 98, 4, 234, 306))],
         portal("gold", 0, -111, 26, 26),
         mirrored(_floodlight(166, 56, 92, lit)),
     ]

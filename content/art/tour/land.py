@@ -1,10 +1,10 @@
-"""What lies flat on the map: water, fields, squares and gardens."""
+"""What lies flat on the map: water, cliffs, railways, fields, squares and gardens."""
 
 import random
 from dataclasses import dataclass
 
 import numpy
-from scenery.draw import WHITE, blend, circle, clipped, edge, ellipse, group, line, place, polyline, shape, spaced
+from scenery.draw import WHITE, blend, circle, clipped, edge, ellipse, group, line, place, polyline, rect, shape, spaced
 
 from . import curves
 
@@ -93,3 +93,58 @@ def flower_bed(x, y, *colours):
     outline = curves.smooth([(x - 56, y), (x, y - 32), (x + 56, y), (x, y + 32)], closed=True)
     rings = [ring(radius, colour) for radius, colour in zip(spaced(40, 9, len(colours)), colours)]
     return Patch(outline, group(ellipse(x, y, 50, 28, "grass_deep", **edge("cream", 4)), rings))
+
+
+def _strip(top, bottom):
+    return numpy.array([(-50, top), (820, top), (820, bottom), (-50, bottom)])
+
+
+def railway(y):
+    """A track straight across the map."""
+    sleepers = [rect(x, y - 15, 8, 30, "wood_dark", 2) for x in range(0, 768, 18)]
+    rails = [[line(f"M0 {at + 2}H768", "steel_deep", 4), line(f"M0 {at}H768", "steel", 3)] for at in (y - 9, y + 7)]
+    return Patch(_strip(y - 34, y + 34), group(rect(0, y - 24, 768, 52, "slate"), rect(0, y - 24, 768, 47, "slate_light"), sleepers, rails))
+
+
+def cliff(y, height, stone, cover):
+    """The edge of a plateau, straight across the map, with `cover` spilling over its brow at `y`."""
+    rng = random.Random(y)
+    posts = [x + rng.uniform(-12, 12) for x in range(-40, 860, 52)]
+
+    def crag(left, right):
+        foot, ridge = y + height + rng.uniform(-9, 9), left + (right - left) * rng.uniform(0.45, 0.7)
+        return [
+            ellipse(ridge, foot + 4, 50, 16, "shade"),
+            shape(polyline([(left, y), (right, y), (right + 3, foot - 8), (ridge, foot), (left - 3, foot - 6)]) + "Z",
+                  f"{stone}_dark", **edge(f"{stone}_deep", 2)),
+            shape(polyline([(left + 2, y), (ridge - 4, y), (ridge, foot - 3), (left, foot - 8)]), stone),
+            line(f"M{left + 8:.0f} {y + height * rng.uniform(0.45, 0.7):.0f}h14", f"{stone}_dark", 2),
+        ]
+
+    def brow(drop, fill):
+        return [ellipse(x, y - 6 + drop, 38, 18, fill) for x in posts]
+
+    crags = [crag(*pair) for pair in zip(posts, posts[1:])]
+    return Patch(_strip(y, y + height + 14), group(crags, brow(5, blend(cover, "ink", 0.35)), brow(0, cover)))
+
+
+def hedge(y):
+    """A clipped hedge in flower, straight across the map."""
+    def tuft(x, drop):
+        return place(x, y + drop, circle(0, 0, 19, "green_dark"), circle(-2, -4, 15, "green"),
+                     circle(-6, -8, 3, "orange_light"), circle(7, -2, 3, "cream_light"))
+
+    spots = [(x, 4 * (x // 26 % 2)) for x in range(0, 794, 26)]
+    backing = [circle(x, y + drop + 1, 21, "green_deep") for x, drop in spots]
+    return Patch(_strip(y - 24, y + 30), group(rect(0, y, 768, 32, "ink", opacity=0.15), backing, [tuft(*spot) for spot in spots]))
+
+
+def city_block(x, y, width, height):
+    """Paving inside a street."""
+    left, top = x - width / 2, y - height / 2
+    corners = numpy.array([(left, top), (left + width, top), (left + width, top + height), (left, top + height)])
+    return Patch(corners, group(
+        rect(left, top, width, height, "slate_dark", 44, **edge("steel", 6)),
+        rect(left + 17, top + 17, width - 34, height - 34, "none", 28, stroke="cream", stroke_width=2, stroke_dasharray="10 10"),
+        rect(left + 34, top + 34, width - 68, height - 68, "steel", 14, **edge("steel_light", 3)),
+    ))

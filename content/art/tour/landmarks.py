@@ -62,7 +62,8 @@ def india_gate():
         storey("skin", 0, 6, 156, 142), mirrored(storey("skin", 56, 6, 46, 20), rect(44, -104, 22, 62, "skin_dark", 3, opacity=0.5),
                                                   circle(55, -126, 9, "skin_light", **edge("skin_deep"))),
         shape("M-34-6V-96A34 34 0 0 1 34-96V-6Z", "skin_deep", **edge("skin_light", 5)),
-        shape("M-20-7V-92A26 28 0 0 1 31-98V-7Z", "grass"), shape("M-12-7L0-70H14L26-7Z", "pitch_light"),
+        shape("M-20-7V-92A26 28 0 0 1 31-98V-7Z", "sky-down"), rect(-20, -36, 51, 29, "grass"),
+        shape("M-14-7L0-36H12L26-7Z", "rose_light"), kiosk("skin", 6, 36, 18),
         ledge("skin", 0, 148, 178, 10), storey("skin", 0, 158, 136, 32), windows("skin_dark", 0, 163, 110, 16, 9, 1),
         ellipse(0, -212, 26, 12, "skin-round", **edge("skin_deep")), steps("skin", 0, 194, 108, 3),
     ]
@@ -257,4 +258,14 @@ def four_minarets():
         [[storey("cream", 0, up, 134, 24, "gold"), arcade("gold_deep", 0, up + 3, 120, 15, count)] for up, count in ((116, 7), (143, 11))],
         circle(0, -110, 8, WHITE, **edge("gold_deep", 2)), battlements("cream", 0, 170, 120),
         mirrored(minaret(80, 2)),
+    ]
+
+
+@prop(120, 110, depth=16, shadow=False)
+def lake_pavilion():
+    reflection = [line(f"M{-width} {y}H{width}", "gold", 4, opacity=0.55) for y, width in ((22, 44), (32, 30), (42, 36), (52, 16))]
+    return [
+        reflection, circle(0, -44, 96, "lamplight"), ellipse(0, 2, 62, 14, "night_light", **edge("night_dark", 2)),
+        storey("cream", 0, 0, 92, 34, "gold"), arcade("gold_dark", 0, 2, 86, 24, 5),
+        mirrored(kiosk("cream", 36, 38, 20, "gold")), kiosk("cream", 0, 38, 40, "gold"),
     ]

@@ -99,11 +99,12 @@ def haystack():
     ]
 
 
-@prop(150, 26, shadow=False)
+@prop(150, 30, shadow=False)
 def dune():
     return [
-        shape("M-85 4Q-40-4-6-30Q30-8 85 4Q0 14-85 4Z", blend("gold_light", "gold", 0.3)),
-        shape("M-6-30Q30-8 85 4Q50 9 4 9Q18-6-6-30Z", blend("gold", "orange_dark", 0.3)),
+        shape("M-84 4Q-50 0-30-18Q-8-38 16-24Q48-2 84 4Q0 12-84 4Z", "cream_light", opacity=0.4),
+        shape("M0-30Q8-29 16-24Q48-2 84 4Q44 9 0 9Q26-2 8-14Q-2-22 0-30Z", "orange_dark", opacity=0.28),
+        line("M-52 16q14-5 28 0t28 0M14 22q12-4 24 0t24 0", "orange_dark", 2, opacity=0.3),
     ]
 
 

@@ -4,17 +4,16 @@ import random
 from functools import cache
 from itertools import groupby
 
-from scenery.draw import blend, circle, group, line, picture, place, polyline, shape, spaced
+from scenery.draw import blend, circle, gradient, group, line, picture, place, polyline, shape, spaced
 
-from . import curves, night
+from . import curves, flora, night
 from .regions import REGIONS
-from .road import HEIGHT, ROAD, ROAD_WIDTH, TOPS, WIDTH, level_spots
+from .road import HEIGHT, ROAD, ROAD_WIDTH, TOPS, WIDTH
 
 SHEETS = 5
 SHEET_HEIGHT = HEIGHT // SHEETS
 # No region draws further than this beyond its own edges.
 OVERHANG = 250
-PLATE_CLEARANCE = 62
 
 
 def sheet_top(number):
@@ -22,9 +21,8 @@ def sheet_top(number):
     return HEIGHT - number * SHEET_HEIGHT
 
 
-def _ground(region, rng):
+def _ground(region, fill, rng):
     """A slab that laps over the region above it with a wavy bank, mottled and strewn with tufts."""
-    dark, light = blend(region.ground, "ink", 0.09), blend(region.ground, "cream", 0.16)
     brow = curves.smooth([(x, region.horizon + rng.uniform(-16, 16)) for x in spaced(-40, WIDTH + 40, 9)])
     foot = region.height + 40
 
@@ -32,45 +30,17 @@ def _ground(region, rng):
         return rng.uniform(0, WIDTH), rng.uniform(region.horizon + margin, region.height)
 
     yield place(0, -6, line(polyline(brow), "ink", 12, opacity=0.14))
-    yield shape(f"{polyline(brow)}V{foot}H-40Z", region.ground)
-    yield line(polyline(brow), light, 9)
-    for tone in (dark, light) * 14:
-        yield shape(polyline(curves.blob(*anywhere(80), rng.uniform(50, 130), rng.uniform(24, 50), rng)), tone, opacity=0.6)
+    yield gradient(fill, 0, foot, (0, region.far_ground or region.ground), (0.6, region.ground))
+    yield shape(f"{polyline(brow)}V{foot}H-40Z", fill)
+    yield line(polyline(brow), region.light, 7, opacity=0.35)
+    for tone, opacity in (("ink", 0.055), (region.light, 0.16)) * 14:
+        patch = curves.blob(*anywhere(80), rng.uniform(50, 130), rng.uniform(24, 50), rng)
+        yield shape(polyline(patch), tone, opacity=opacity)
     for _ in range(150):
         yield place(*anywhere(30), line("M-5 0l-2-5M0 0v-8M5 0l2-5", blend(region.ground, "ink", 0.22), 1.8))
     for _ in range(60):
         yield place(*anywhere(30), [circle(x, y, 2, rng.choice(("cream_light", "yellow_light"))) for x, y in ((0, 0), (8, 3), (3, -6))],
                     opacity=0.8)
-
-
-def _grow(region, top, rng):
-    """Finds room for the region's trees and undergrowth, which stand thickest at the sides of the map."""
-    road = ROAD - (0, top)
-    plates = [(x, y - top) for x, y in level_spots()]
-    patches = [patch.outline + (0, other_top - top) for other, other_top in zip(REGIONS, TOPS)
-               for patch in other.patches if abs(other_top - top) <= max(region.height, other.height)]
-    grown = []
-
-    def has_room(plant):
-        x, y, half = plant.x, plant.y, plant.width / 2
-        crown = y - plant.height * 0.65
-        return (
-            all(abs(x - other.x) > (half + other.width / 2) * 0.62 or abs(y - other.y) > 30 for other in grown)
-            and not any(other.covers(x, y, half * 0.4) or other.covers(x, crown, half * 0.4) for other in region.props)
-            and curves.distance(road, x, y) > ROAD_WIDTH / 2 + 22
-            and curves.distance(road, x, crown) > ROAD_WIDTH / 2 + half * 0.8
-            and not any(plant.covers(*plate, PLATE_CLEARANCE * 0.7) for plate in plates)
-            and not any(curves.encloses(outline, x + side, y) for outline in patches for side in (-half / 2, half / 2))
-        )
-
-    for kinds, count in ((region.trees, region.tree_count), (region.undergrowth, region.tree_count)):
-        wanted = len(grown) + count
-        for _ in range(count * 12):
-            x, y = WIDTH * rng.betavariate(0.6, 0.6), rng.uniform(region.horizon + 40, region.height)
-            plant = rng.choice(kinds)(x, y, scale=rng.uniform(0.75, 1.1))
-            if len(grown) < wanted and has_room(plant):
-                grown.append(plant)
-    return grown
 
 
 def _bridges():
@@ -110,8 +80,8 @@ def _layers(index):
     region, top = REGIONS[index], TOPS[index]
     rng = random.Random(index)
     sky = night.sky(WIDTH, region.horizon) if region.horizon else ""
-    ground = place(0, top, sky, _ground(region, rng))
-    standing = sorted(region.props + _grow(region, top, rng), key=lambda prop: prop.y)
+    ground = place(0, top, sky, _ground(region, f"land-{index}", rng))
+    standing = sorted(region.props + flora.grow(index, rng), key=lambda prop: prop.y)
     return ground, place(0, top, [patch.svg for patch in region.patches]), place(0, top, [prop.svg for prop in standing])
 
 

@@ -1,7 +1,7 @@
 """Houses, stalls, traffic, boats and signs."""
 
 from scenery import title
-from scenery.draw import WHITE, circle, edge, ellipse, figure, label, line, mirrored, place, rect, shape, spaced
+from scenery.draw import BRIGHTS, WHITE, circle, edge, ellipse, figure, label, line, mirrored, place, rect, shape, spaced
 
 from .masonry import arch, dome, ledge, pennant, storey, wall, windows
 from .props import prop
@@ -106,6 +106,50 @@ def tractor():
     ]
 
 
+def _carriage(colour, width):
+    half = width / 2
+    return [
+        [_wheel(x, 6) for x in (14 - half, 28 - half, half - 28, half - 14)],
+        rect(-half, -48, width, 41, "cream-down", 9, **edge(f"{colour}_deep")),
+        rect(-half, -22, width, 15, f"{colour}-down", 3, **edge(f"{colour}_deep")),
+        rect(4 - half, -53, width - 8, 9, colour, 4, **edge(f"{colour}_deep")),
+        windows("night_light", 0, 22, width - 10, 22, round(width / 19), 1),
+    ]
+
+
+@prop(380, 66, shadow=False)
+def train(colour):
+    collector = line("M-14-54L0-62-12-70M-20-70H2", "ink", 2)
+    return [line("M-150-16H150", "ink", 5), [place(x, 0, _carriage(colour, 120)) for x in (-126, 0, 126)], place(-140, 0, collector)]
+
+
+@prop(100, 76)
+def tram():
+    return [line("M6-52L-22-78", "ink", 2), _carriage("blue", 100), circle(50, -15, 3, "yellow_light")]
+
+
+@prop(90, 70, depth=44, shadow=False)
+def waterfall():
+    """Falls from a brow 70 above its foot into a pool."""
+    spray = [circle(x, y, radius, WHITE) for x, y, radius in ((-22, 2, 9), (-8, 5, 11), (9, 4, 10), (23, 1, 8))]
+    return [
+        ellipse(0, 14, 66, 26, "sky-down", **edge("pitch_light", 6)), ellipse(0, -84, 46, 15, "sky_dark", **edge("pitch_light", 5)),
+        shape("M-20-80Q0-74 20-80Q25-50 25 2H-25Q-25-50-20-80Z", "sky"),
+        line("M-14-68V-34M-3-58V-8M9-70V-44M16-36V-6M-17-22V-4", "sky_light", 3.5), spray,
+    ]
+
+
+@prop(180, 90, shadow=False)
+def fairy_lights():
+    """A string of lamps between two poles."""
+    bulbs = [(x, -52 - x * x / 290) for x in spaced(-72, 72, 9)]
+    return [
+        mirrored(line("M86 0V-80", "night_deep", 4)), line("M-86-80Q0-30 86-80", "night_deep", 1.6),
+        [[circle(x, y, 15, "lamplight"), circle(x, y, 4.4, f"{colour}_light", **edge(colour))]
+         for (x, y), colour in zip(bulbs, BRIGHTS + BRIGHTS)],
+    ]
+
+
 @prop(74, 70, shadow=False)
 def boat(sail=None):
     rig = [line("M0-8V-66", "wood_deep", 2.4), shape("M3-66Q30-44 30-16H3Z", f"{sail}-down", **edge(f"{sail}_deep")),
@@ -132,13 +176,13 @@ def kite(first, second):
     return place(0, -76, title.kite(first, second), turn=-16, scale=0.6)
 
 
-@prop(220, 96)
+@prop(220, 96, shadow=False)
 def signboard(name):
     """Names the region, where the road enters it."""
     return [
-        mirrored(rect(66, -40, 11, 42, "wood-across", 3, **edge("wood_deep")), pennant(72, 80, "gold", 22)),
+        mirrored(ellipse(73, 1, 20, 7, "shade"), rect(66, -40, 11, 42, "wood-across", 3, **edge("wood_deep")), pennant(72, 80, "gold", 22)),
         rect(-108, -82, 216, 56, "leather-down", 16, **edge("ink", 3)),
         rect(-101, -75, 202, 42, "none", 11, stroke="cream", stroke_width=1.6, stroke_dasharray="5 5"),
-        label(name.upper(), 0, -44, 27, "cream_light", **edge("leather_deep", 6)),
+        label(name.upper(), 0, -43, 27 if len(name) > 7 else 31, "cream_light", **edge("leather_deep", 6)),
         figure("ball", 0, -88, 28),
     ]

@@ -19,7 +19,7 @@ def plate(number, corner):
     return group(
         f"level_{number}",
         group("plateButton", [group(state, image(texture)) for state, texture in STATES.items()]),
-        text("levelNumber", str(number), "MapLevelFont", 36, center=(PLATE / 2, PLATE / 2 - 4), size=(64, 52)),
+        text("levelNumber", str(number), "MapLevelFont", 34, center=(PLATE / 2, PLATE / 2 - 2), size=(64, 52)),
         group("starsContainer", [star(*numbered) for numbered in enumerate(STAR_PLACES)]),
         at=corner,
     )

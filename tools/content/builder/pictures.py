@@ -39,6 +39,12 @@ def render_all(context, parts):
     return context.map(render, list(_drawings(context.content)))
 
 
+def write_icon(context, parts):
+    source = context.content / "icon.svg"
+    svg = parts.complete(source, source.read_text(encoding="utf-8"))
+    context.copy("assets/icon.png", _render(context.cache, source, source.stem, svg, 1))
+
+
 def index_by_name(textures):
     """The game looks a texture up in all atlases at once, so its name must be unique among them."""
     index = {}

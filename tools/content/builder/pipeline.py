@@ -14,6 +14,7 @@ def build(content, out, cache_folder, jobs):
     textures = pictures.render_all(context, parts) + fonts.build(context, parts)
     textures_by_name = pictures.index_by_name(textures)
     atlases.build(context, textures)
+    pictures.write_icon(context, parts)
     layouts.build(context, textures_by_name, parts)
     sounds.build(context)
     levels.build(context, textures_by_name)
