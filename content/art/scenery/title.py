@@ -156,8 +156,8 @@ def _field():
         outline,
         clipped("turf", outline, stripes),
         line(polyline(_round_the_bowl(BOUNDARY + 9)), WHITE, 3),
-        shape("M130 640H650L716 700H60Z", "pitch-down", **edge(blend("pitch", "grass", 0.5), 6)),
-        line("M262 641L232 699M196 641L150 699M560 641L604 699", WHITE, 4, opacity=0.9),
+        shape("M130 632H650L716 690H60Z", "pitch-down", **edge(blend("pitch", "grass", 0.5), 6)),
+        line("M262 633L232 689M196 633L150 689M560 633L604 689", WHITE, 4, opacity=0.9),
     ]
 
 
@@ -197,9 +197,9 @@ def _kit():
 def match_day():
     return [
         _sky(), _stands(), _field(), confetti(26, 10, 330, 750, 120),
-        ellipse(196, 672, 52, 12, "shade"), place(190, 672, stumps(), scale=1.05),
-        ellipse(378, 680, 150, 22, "shade"),
+        ellipse(176, 664, 52, 12, "shade"), place(170, 664, stumps(), scale=1.05),
+        ellipse(378, 674, 150, 22, "shade"),
         _six(),
-        place(376, 678, batsman(), scale=0.9),
+        place(376, 674, batsman(), scale=0.87),
         _kit(),
     ]

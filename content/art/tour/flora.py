@@ -3,8 +3,9 @@
 from dataclasses import replace
 
 from . import curves
+from .land import WIDTH
 from .regions import REGIONS
-from .road import ROAD, ROAD_WIDTH, TOPS, WIDTH, level_spots
+from .road import ROAD, ROAD_WIDTH, TOPS, level_spots
 
 PLATE_CLEARANCE = 46
 TRIES_PER_PLANT = 16
@@ -25,7 +26,7 @@ class _Site:
     def has_room_for(self, plant):
         x, half = plant.x, plant.width / 2
         foot, crown = plant.y, plant.y - plant.height * 0.7
-        body = [(x - half / 2, foot), (x + half / 2, foot), (x, crown)]
+        body = [(x + side * half * 0.7, y) for side in (-1, 0, 1) for y in (foot, crown)]
         return (
             all(abs(x - other.x) > (half + other.width / 2) * 0.72 or abs(foot - other.y) > 36 for other in self.plants)
             and not any(prop.covers(x, y, half * 0.7) for prop in self._props for y in (foot, crown))

@@ -49,18 +49,33 @@ def fans(colour):
     ]
 
 
+def _delivery(home):
+    """A pitch on which the ball is on its way."""
+    wicket = line("M-3 0V-13M0 0V-13M3 0V-13M-3-13H3", "wood_deep", 1.5)
+    return [
+        rect(-50, -5, 100, 22, "pitch_light", 3, **edge("pitch", 1.5)),
+        mirrored(line("M34-4V16", WHITE, 2), place(43, 9, wicket)),
+        place(-26, 10, _person(home, "bat", WHITE, home), scale=0.9),
+        place(28, 6, _person("steel", "bowl", WHITE), scale=0.9),
+        circle(-2, -4, 2.4, "red"),
+    ]
+
+
+@prop(140, 36, depth=24, shadow=False)
+def knockabout(home):
+    """Two friends who need no ground."""
+    return place(0, 0, _delivery(home), scale=1.35)
+
+
 def _match(across, down, home, turf="grass"):
     """A mown oval round the origin, with a game in progress."""
     oval = ellipse(0, 0, across, down, turf)
     stripes = [rect(x, -down, across / 7, 2 * down, f"{turf}_light", opacity=0.45) for x in spaced(-across, across, 8)]
-    wicket = line("M-3 0V-13M0 0V-13M3 0V-13M-3-13H3", "wood_deep", 1.5)
     fielders = [(-0.72, 0.1), (-0.36, -0.42), (0.3, -0.46), (0.74, 0.02), (0.42, 0.68), (-0.3, 0.72)]
     return [
         oval, clipped(f"oval-{turf}-{across}", oval, stripes),
         ellipse(0, 0, across - 6, down - 4, "none", **edge(WHITE, 2.2)),
-        rect(-50, -5, 100, 22, "pitch_light", 3, **edge("pitch", 1.5)), mirrored(line("M34-4V16", WHITE, 2), place(43, 9, wicket)),
-        place(-26, 10, _person(home, "bat", WHITE, home), scale=0.9),
-        place(28, 6, _person("steel", "bowl", WHITE), scale=0.9), circle(-2, -4, 2.4, "red"),
+        _delivery(home),
         [place(x * across, y * down, _person("steel", "idle", WHITE), scale=0.78) for x, y in fielders],
     ]
 

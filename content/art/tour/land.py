@@ -8,17 +8,19 @@ from scenery.draw import WHITE, blend, circle, clipped, edge, ellipse, group, li
 
 from . import curves
 
+WIDTH = 768
+
 DAY_WATER = ("sky_dark", "sky", "pitch_light")
 NIGHT_WATER = ("blue_deep", "blue_dark", "night_light")
 
 
 @dataclass(frozen=True)
 class Patch:
-    """Nothing grows on a patch by itself, and the road crosses a wet one on a bridge."""
+    """Nothing grows on a patch by itself. A `bridged` one gives the road parapets where it crosses."""
 
     outline: numpy.ndarray
     svg: str
-    wet: bool = False
+    bridged: bool = False
 
 
 def _clip_name(outline):
@@ -44,7 +46,7 @@ def water(*shore, colours=DAY_WATER):
         place(0, 7, line(course, blend(shallow, WHITE, 0.75), 7)), line(course, blend(sand, "wood_deep", 0.4), 11),
     ]
     svg = group(line(course, sand, 22), shape(course, deep), clipped(_clip_name(outline), shape(course, WHITE), surface))
-    return Patch(outline, svg, wet=True)
+    return Patch(outline, svg, bridged=True)
 
 
 def river(*bed, width=84):
@@ -96,20 +98,21 @@ def flower_bed(x, y, *colours):
 
 
 def _strip(top, bottom):
-    return numpy.array([(-50, top), (820, top), (820, bottom), (-50, bottom)])
+    return numpy.array([(-50, top), (WIDTH + 50, top), (WIDTH + 50, bottom), (-50, bottom)])
 
 
 def railway(y):
     """A track straight across the map."""
-    sleepers = [rect(x, y - 15, 8, 30, "wood_dark", 2) for x in range(0, 768, 18)]
-    rails = [[line(f"M0 {at + 2}H768", "steel_deep", 4), line(f"M0 {at}H768", "steel", 3)] for at in (y - 9, y + 7)]
-    return Patch(_strip(y - 34, y + 34), group(rect(0, y - 24, 768, 52, "slate"), rect(0, y - 24, 768, 47, "slate_light"), sleepers, rails))
+    sleepers = [rect(x, y - 15, 8, 30, "wood_dark", 2) for x in range(0, WIDTH, 18)]
+    rails = [[line(f"M0 {at + 2}H{WIDTH}", "steel_deep", 4), line(f"M0 {at}H{WIDTH}", "steel", 3)] for at in (y - 9, y + 7)]
+    ballast = [rect(0, y - 24, WIDTH, 52, "slate"), rect(0, y - 24, WIDTH, 47, "slate_light")]
+    return Patch(_strip(y - 26, y + 26), group(ballast, sleepers, rails), bridged=True)
 
 
 def cliff(y, height, stone, cover):
     """The edge of a plateau, straight across the map, with `cover` spilling over its brow at `y`."""
     rng = random.Random(y)
-    posts = [x + rng.uniform(-12, 12) for x in range(-40, 860, 52)]
+    posts = [x + rng.uniform(-12, 12) for x in range(-40, WIDTH + 92, 52)]
 
     def crag(left, right):
         foot, ridge = y + height + rng.uniform(-9, 9), left + (right - left) * rng.uniform(0.45, 0.7)
@@ -125,7 +128,7 @@ def cliff(y, height, stone, cover):
         return [ellipse(x, y - 6 + drop, 38, 18, fill) for x in posts]
 
     crags = [crag(*pair) for pair in zip(posts, posts[1:])]
-    return Patch(_strip(y, y + height + 14), group(crags, brow(5, blend(cover, "ink", 0.35)), brow(0, cover)))
+    return Patch(_strip(y + 10, y + height), group(crags, brow(5, blend(cover, "ink", 0.35)), brow(0, cover)), bridged=True)
 
 
 def hedge(y):
@@ -134,9 +137,9 @@ def hedge(y):
         return place(x, y + drop, circle(0, 0, 19, "green_dark"), circle(-2, -4, 15, "green"),
                      circle(-6, -8, 3, "orange_light"), circle(7, -2, 3, "cream_light"))
 
-    spots = [(x, 4 * (x // 26 % 2)) for x in range(0, 794, 26)]
+    spots = [(x, 4 * (x // 26 % 2)) for x in range(0, WIDTH + 26, 26)]
     backing = [circle(x, y + drop + 1, 21, "green_deep") for x, drop in spots]
-    return Patch(_strip(y - 24, y + 30), group(rect(0, y, 768, 32, "ink", opacity=0.15), backing, [tuft(*spot) for spot in spots]))
+    return Patch(_strip(y - 24, y + 30), group(rect(0, y, WIDTH, 32, "ink", opacity=0.15), backing, [tuft(*spot) for spot in spots]))
 
 
 def city_block(x, y, width, height):

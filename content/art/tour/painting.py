@@ -7,8 +7,9 @@ from itertools import groupby
 from scenery.draw import blend, circle, gradient, group, line, picture, place, polyline, shape, spaced
 
 from . import curves, flora, night
+from .land import WIDTH
 from .regions import REGIONS
-from .road import HEIGHT, ROAD, ROAD_WIDTH, TOPS, WIDTH
+from .road import HEIGHT, ROAD, ROAD_WIDTH, TOPS
 
 SHEETS = 5
 SHEET_HEIGHT = HEIGHT // SHEETS
@@ -44,10 +45,10 @@ def _ground(region, fill, rng):
 
 
 def _bridges():
-    waters = [patch.outline + (0, top) for region, top in zip(REGIONS, TOPS) for patch in region.patches if patch.wet]
-    wet = [any(curves.encloses(outline, x, y) for outline in waters) for x, y in ROAD]
-    for over_water, run in groupby(range(len(ROAD)), wet.__getitem__):
-        if over_water:
+    gaps = [patch.outline + (0, top) for region, top in zip(REGIONS, TOPS) for patch in region.patches if patch.bridged]
+    aloft = [any(curves.encloses(outline, x, y) for outline in gaps) for x, y in ROAD]
+    for on_bridge, run in groupby(range(len(ROAD)), aloft.__getitem__):
+        if on_bridge:
             run = list(run)
             yield polyline(ROAD[run[0] - 3 : run[-1] + 4])
 

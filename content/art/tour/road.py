@@ -5,7 +5,6 @@ import numpy
 from . import curves
 from .regions import REGIONS
 
-WIDTH = 768
 HEIGHT = sum(region.height for region in REGIONS)
 ROAD_WIDTH = 54
 

@@ -2,8 +2,9 @@
 
 from atlas.plates import PLATE
 from builder.nodes import group, image, text
+from tour.land import WIDTH
 from tour.painting import SHEETS, sheet_top
-from tour.road import HEIGHT, WIDTH, level_spots
+from tour.road import HEIGHT, level_spots
 
 STATES = {"done": "map_plate_won", "active": "map_plate_open", "disable": "map_plate_locked"}
 STAR_PLACES = [(5, 68), (34, 77), (63, 68)]

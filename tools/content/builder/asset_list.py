@@ -9,6 +9,7 @@ from .errors import ContentError
 # The game opens these by itself.
 _UNLISTED = (
     "descriptions.json",
+    "assets/icon.png",
     "assets/langs/",
     f"assets/{LOOSE_PICTURES}/",
     *(f"assets/fonts/{font}.fnt" for font in FONT_ATLASES),
