@@ -1,0 +1,145 @@
+#include "zun/manager/GlobalAssetManager.h"
+
+#include "platform/assets/Package.h"
+#include "platform/core/Json.h"
+#include "utils/Debug.h"
+#include "zun/config/SceneNames.h"
+#include "zun/event/GameEventDispatcher.h"
+#include "zun/event/PreloaderEvents.h"
+#include "zun/manager/SceneAssetManager.h"
+
+#include <fmt/format.h>
+
+using namespace platform;
+
+namespace zun {
+
+namespace {
+
+constexpr std::string_view ASSET_LIST_PATH = "asset_list.json";
+
+constexpr std::pair<std::string_view, double> SCALE_FACTOR_OF_SET[] = {
+    {SceneNames::MAP_SCENE, 1},  {SceneNames::MINIGAME_SCENE, 2}, {SceneNames::MINIGAME_SCENE_SD, 1},
+    {SceneNames::COMMON, 1},     {SceneNames::NOT_CACHED, 1},     {SceneNames::TOP_HUD, 1},
+    {SceneNames::INIT_SCENE, 1},
+};
+
+bool isHit(const Value& document) {
+    return !document.isNothing();
+}
+
+bool isHit(const std::vector<TexturePtr>& textures) {
+    return !textures.empty();
+}
+
+template <class Asset>
+bool isHit(const std::shared_ptr<Asset>& asset) {
+    return asset != nullptr;
+}
+
+} // namespace
+
+template <class Lookup>
+auto GlobalAssetManager::firstHit(std::string_view sceneName, Lookup lookup) const {
+    using Result = std::invoke_result_t<Lookup, const AssetLoader&>;
+    for (const auto& [name, set] : _sets)
+        if (sceneName.empty() || name == sceneName)
+            if (Result result = lookup(*set); isHit(result))
+                return result;
+    return Result();
+}
+
+void GlobalAssetManager::init() {
+    for (const auto& [sceneName, scaleFactor] : SCALE_FACTOR_OF_SET)
+        createSet(sceneName, scaleFactor);
+    readAssetList();
+}
+
+void GlobalAssetManager::createSet(std::string_view sceneName, double scaleFactor) {
+    const auto set = create<SceneAssetManager>(scaleFactor);
+    set->addListener(SceneAssetManager::ASSET_LOAD_COMPLETE, this, [this, sceneName](const Event& event) {
+        const auto notice = event.data().isMap() ? event.data().shallowCopy() : Value::map();
+        notice.set("sceneName", sceneName);
+        dispatch(PRELOAD_COMPLETE, notice);
+    });
+    _sets[std::string(sceneName)] = set;
+}
+
+void GlobalAssetManager::readAssetList() {
+    const auto list = parseJson(Package::instance().read(ASSET_LIST_PATH).value_or(""));
+    if (!list) {
+        utils::Debug::error(fmt::format("The asset list {} cannot be read.", ASSET_LIST_PATH));
+        return;
+    }
+    for (const auto& scene : (*list)["scenes"].items()) {
+        std::vector<std::string> paths;
+        for (const auto& path : scene["assets"].items())
+            paths.push_back(path.toText());
+        const auto sceneName = scene["sceneName"].textOr();
+        if (auto* set = findSet(sceneName))
+            set->initAssetList(sceneName, paths);
+    }
+}
+
+SceneAssetManager* GlobalAssetManager::findSet(std::string_view sceneName) const {
+    if (const auto found = _sets.find(sceneName); found != _sets.end())
+        return found->second.get();
+    utils::Debug::error(fmt::format("There is no asset set named \"{}\".", sceneName));
+    return nullptr;
+}
+
+void GlobalAssetManager::preloadAssetsBySceneName(std::string_view sceneName, const Value& data) {
+    if (auto* set = findSet(sceneName))
+        set->preloadAssets(data);
+}
+
+void GlobalAssetManager::disposeAssetManagerBySceneName(std::string_view sceneName) {
+    if (auto* set = findSet(sceneName))
+        set->purge();
+}
+
+void GlobalAssetManager::loadRawAsset(std::string_view name, std::string_view path) {
+    if (auto* set = findSet(SceneNames::NOT_CACHED)) {
+        set->enqueueWithName(path, name);
+        set->loadQueue(guarded(this, &GlobalAssetManager::onRawProgress));
+    }
+}
+
+void GlobalAssetManager::onRawProgress(double ratio) {
+    GameEventDispatcher::instance().dispatch(PreloaderEvents::PRELOAD_PROGRESS,
+                                             Value::map({{"progress", ratio * 100}}));
+    if (ratio == 1) {
+        dispatch(LOAD_RAW_ASSET_COMPLETE);
+        disposeAssetManagerBySceneName(SceneNames::NOT_CACHED);
+    }
+}
+
+TexturePtr GlobalAssetManager::getTexture(std::string_view name, std::string_view sceneName) const {
+    return firstHit(sceneName, [name](const AssetLoader& set) { return set.getTexture(name); });
+}
+
+std::vector<TexturePtr> GlobalAssetManager::getTextures(std::string_view prefix, std::string_view sceneName) const {
+    return firstHit(sceneName, [prefix](const AssetLoader& set) { return set.getTextures(prefix); });
+}
+
+std::shared_ptr<const TextureAtlas> GlobalAssetManager::getTextureAtlas(std::string_view name,
+                                                                        std::string_view sceneName) const {
+    return firstHit(sceneName, [name](const AssetLoader& set) { return set.getTextureAtlas(name); });
+}
+
+Value GlobalAssetManager::getJson(std::string_view name, std::string_view sceneName) const {
+    const auto document = firstHit(sceneName, [name](const AssetLoader& set) { return set.getJson(name); });
+    return isHit(document) ? document : nullptr;
+}
+
+std::shared_ptr<const XmlElement> GlobalAssetManager::getXML(std::string_view name, std::string_view sceneName) const {
+    return firstHit(sceneName, [name](const AssetLoader& set) { return set.getXml(name); });
+}
+
+SoundPtr GlobalAssetManager::getSound(std::string_view name, std::string_view sceneName) const {
+    if (sceneName.empty())
+        return nullptr;
+    return firstHit(sceneName, [name](const AssetLoader& set) { return set.getSound(name); });
+}
+
+} // namespace zun

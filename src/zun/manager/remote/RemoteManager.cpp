@@ -1,0 +1,9 @@
+#include "zun/manager/remote/RemoteManager.h"
+
+namespace zun {
+
+void RemoteManager::createLevelScoreBoard(int) {}
+
+void RemoteManager::saveLevelScore(int, int) {}
+
+} // namespace zun
