@@ -1,6 +1,5 @@
 #include "zun/manager/GlobalAssetManager.h"
 
-#include "platform/assets/Package.h"
 #include "platform/core/Json.h"
 #include "utils/Debug.h"
 #include "zun/config/SceneNames.h"
@@ -16,7 +15,10 @@ namespace zun {
 
 namespace {
 
-constexpr std::string_view ASSET_LIST_PATH = "asset_list.json";
+/// The text of content/asset_list.json.
+constexpr std::string_view ASSET_LIST =
+#include "asset_list.inc"
+    ;
 
 constexpr std::pair<std::string_view, double> SCALE_FACTOR_OF_SET[] = {
     {SceneNames::MAP_SCENE, 1},  {SceneNames::MINIGAME_SCENE, 2}, {SceneNames::MINIGAME_SCENE_SD, 1},
@@ -66,12 +68,7 @@ void GlobalAssetManager::createSet(std::string_view sceneName, double scaleFacto
 }
 
 void GlobalAssetManager::readAssetList() {
-    const auto list = parseJson(Package::instance().read(ASSET_LIST_PATH).value_or(""));
-    if (!list) {
-        utils::Debug::error(fmt::format("The asset list {} cannot be read.", ASSET_LIST_PATH));
-        return;
-    }
-    for (const auto& scene : (*list)["scenes"].items()) {
+    for (const auto& scene : parseJson(ASSET_LIST).value()["scenes"].items()) {
         std::vector<std::string> paths;
         for (const auto& path : scene["assets"].items())
             paths.push_back(path.toText());

@@ -18,7 +18,7 @@ void SceneAssetManager::preloadAssets(Value sceneData) {
     _sceneData = std::move(sceneData);
     purgeQueue();
     for (const auto& path : _paths) {
-        utils::Debug::log("preloading: " + path, utils::Debug::LOG_CHANNEL_DEFAULT, utils::Debug::VERBOSE);
+        utils::Debug::log("preloading: " + path, utils::Debug::LOG_CHANNEL_DEFAULT, utils::Debug::LOG_LEVEL_VERBOSE);
         enqueue(path);
     }
     loadQueue(guarded(this, &SceneAssetManager::loadProgress));
