@@ -1,6 +1,7 @@
 #include "zun/manager/GlobalAssetManager.h"
 
 #include "platform/core/Json.h"
+#include "platform/display/TextureAtlas.h"
 #include "utils/Debug.h"
 #include "zun/config/SceneNames.h"
 #include "zun/event/GameEventDispatcher.h"
