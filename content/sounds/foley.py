@@ -1,8 +1,6 @@
 """Noises of the cricket ground, and the band's instruments, shared by the recipes."""
 
-from builder.synth import (
-    effects, mix, noise, normalised, panned, ring, scattered, series, shaped, struck, tone,
-)
+from builder.synth import effects, mix, noise, normalised, panned, ring, scattered, series, shaped, struck, tone
 
 GLOCKENSPIEL, MARIMBA, XYLOPHONE, DULCIMER = 10, 13, 14, 16
 GUITAR, BASS, STRINGS, TRUMPET, TROMBONE, MUTED_TRUMPET, BRASS = 26, 34, 49, 57, 58, 60, 62

@@ -19,15 +19,22 @@ def _plate(rim, face, radius, *details, halo=""):
 
 
 def _seam():
-    stitches = [line(f"M{side * 17}-34Q{side * 35} 0 {side * 17} 34", "cream", 4, stroke_dasharray="0.1 6.5") for side in (-1, 1)]
+    stitches = [
+        line(f"M{side * 17}-34Q{side * 35} 0 {side * 17} 34", "cream", 4, stroke_dasharray="0.1 6.5")
+        for side in (-1, 1)
+    ]
     return clipped("leather", circle(0, 0, 32, WHITE), stitches)
 
 
 def _padlock():
     shackle = "M-6-4V-9A6 6 0 0 1 6-9V-4"
     return place(
-        0, 35, line(shackle, "ink", 7), line(shackle, "steel", 3),
-        rect(-11, -6, 22, 17, "steel-down", 4, **edge("ink", 2.5)), line("M0 0V5", "ink", 3.5),
+        0,
+        35,
+        line(shackle, "ink", 7),
+        line(shackle, "steel", 3),
+        rect(-11, -6, 22, 17, "steel-down", 4, **edge("ink", 2.5)),
+        line("M0 0V5", "ink", 3.5),
     )
 
 

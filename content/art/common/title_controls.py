@@ -24,7 +24,8 @@ def _controller():
     return [
         shape(body, "steel-down", **edge("ink", 3)),
         line("M-21-3H-9M-15-9V3", "ink", 4),
-        circle(11, 0, 3.6, "blue"), circle(19, -6, 3.6, "green"),
+        circle(11, 0, 3.6, "blue"),
+        circle(19, -6, 3.6, "green"),
     ]
 
 

@@ -1,8 +1,6 @@
 """The start-up splash, the progress bar and the captions of both loaders."""
 
-from scenery.draw import (
-    WHITE, circle, clipped, edge, figure, group, label, line, picture, place, rect, sparkle, star,
-)
+from scenery.draw import WHITE, circle, clipped, edge, figure, group, label, line, picture, place, rect, sparkle, star
 from scenery.logo import logo
 from scenery.title import confetti, match_day
 
@@ -15,7 +13,8 @@ def _splash():
     """A medallion on white, so that the picture has no edge on a screen of any height."""
     x, y, radius = 384, 650, 290
     return picture(
-        768, 1136,
+        768,
+        1136,
         rect(0, 0, 768, 1136, WHITE),
         confetti(70, 20, 110, 728, 780),
         group(circle(x, y, radius, "leather-down", **edge("ink", 6)), filter="shadow-wide"),
@@ -24,15 +23,14 @@ def _splash():
         circle(x, y, radius - 28, "none", **edge("ink", 5)),
         group(figure("trophy", 128, 838, 130, -14), figure("helmet", 640, 840, 120, 10), filter="shadow"),
         place(x, 280, logo(), scale=1.05),
-        star(62, 520, 44, "gold-round", -12), star(712, 560, 34, "gold-round", 14), sparkle(700, 470, 30, "sky"),
+        star(62, 520, 44, "gold-round", -12),
+        star(712, 560, 34, "gold-round", 14),
+        sparkle(700, 470, 30, "sky"),
     )
 
 
 def _bar():
-    return [
-        rect(2, 17, 327, 39, "leather-down", 19.5, **edge("ink", 3)),
-        rect(9, 24, 313, 25, "leather_deep", 12.5),
-    ]
+    return [rect(2, 17, 327, 39, "leather-down", 19.5, **edge("ink", 3)), rect(9, 24, 313, 25, "leather_deep", 12.5)]
 
 
 def _filling():

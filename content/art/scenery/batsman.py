@@ -12,7 +12,8 @@ def _limb(course, colour, width):
 
 def _pad(x, y, turn):
     return place(
-        x, y,
+        x,
+        y,
         shape("M-24-8Q-28-42 0-44Q28-42 24-8L21 62Q0 72-21 62Z", "steel-across", **INK),
         line("M-11 14V60M0 14V63M11 14V60M-12-32Q0-37 12-32", "steel_dark", 2.2),
         rect(-27, -20, 54, 15, "steel-down", 7, **edge("ink", 2.5)),
@@ -23,7 +24,8 @@ def _pad(x, y, turn):
 
 def _shoe(x, y, turn):
     return place(
-        x, y,
+        x,
+        y,
         shape("M-22-22H10Q40-16 42 2H-24Z", "steel-down", **INK),
         rect(-26, -2, 70, 10, "orange-down", 5, **edge("ink", 3)),
         turn=turn,
@@ -51,7 +53,8 @@ def _jersey():
 
 def _glove(x, y):
     return place(
-        x, y,
+        x,
+        y,
         rect(-21, -17, 42, 34, "steel-round", 14, **INK),
         line("M-19-5H2M-19 6H2", "steel_deep", 2.2),
         rect(12, -16, 11, 32, "orange-down", 5, **edge("ink", 2.5)),
@@ -99,8 +102,11 @@ def _face():
 
 def _helmet():
     return [
-        shape("M146 140Q134 34 226 30Q294 30 304 90Q240 84 200 108Q190 114 190 132L188 164Q184 178 166 172Q148 166 146 140Z",
-              "blue-round", **INK),
+        shape(
+            "M146 140Q134 34 226 30Q294 30 304 90Q240 84 200 108Q190 114 190 132L188 164Q184 178 166 172Q148 166 146 140Z",
+            "blue-round",
+            **INK
+        ),
         shape("M204 100Q256 74 306 84Q332 88 336 102Q334 109 322 106Q262 92 204 108Z", "blue_dark", **INK),
         line("M176 64Q160 90 162 122", "orange", 8),
         star(256, 58, 34, "gold-round", 8, **edge("blue_deep", 7)),

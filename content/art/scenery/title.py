@@ -5,8 +5,24 @@ import random
 
 from .batsman import batsman
 from .draw import (
-    BRIGHTS, WHITE, blend, circle, clipped, edge, ellipse, figure, gradient, group, line, place, polyline, rect, shape,
-    spaced, sparkle, star,
+    BRIGHTS,
+    WHITE,
+    blend,
+    circle,
+    clipped,
+    edge,
+    ellipse,
+    figure,
+    gradient,
+    group,
+    line,
+    place,
+    polyline,
+    rect,
+    shape,
+    spaced,
+    sparkle,
+    star,
 )
 
 WIDTH, HEIGHT = 768, 1024
@@ -21,8 +37,9 @@ def cloud(x, y, scale=1, opacity=1):
     def heap(fill):
         return [rect(-84, -18, 166, 26, fill, 13), [circle(*puff, fill) for puff in puffs]]
 
-    return place(x, y, heap(blend("sky_light", "sky", 0.3)), place(-3, -6, heap(WHITE), scale=0.93), scale=scale,
-                 opacity=opacity)
+    return place(
+        x, y, heap(blend("sky_light", "sky", 0.3)), place(-3, -6, heap(WHITE), scale=0.93), scale=scale, opacity=opacity
+    )
 
 
 def kite(first, second):
@@ -46,8 +63,13 @@ def sunburst(x, y, radius, fill, rays=18):
 def confetti(count, left, top, width, height):
     rng = random.Random(count)
     return [
-        place(left + rng.uniform(0, width), top + rng.uniform(0, height),
-              rect(-6, -3, 12, 6, rng.choice(BRIGHTS), 1.5), turn=rng.uniform(0, 180), scale=rng.uniform(0.7, 1.3))
+        place(
+            left + rng.uniform(0, width),
+            top + rng.uniform(0, height),
+            rect(-6, -3, 12, 6, rng.choice(BRIGHTS), 1.5),
+            turn=rng.uniform(0, 180),
+            scale=rng.uniform(0.7, 1.3),
+        )
         for _ in range(count)
     ]
 
@@ -81,14 +103,19 @@ def _sky():
         gradient("rays", 0, ROOF, (0, WHITE, 0), (0.4, WHITE, 0.2), (1, WHITE, 0.45)),
         rect(0, 0, WIDTH, BOUNDARY, "noon"),
         sunburst(MIDDLE, ROOF, 700, "rays", 22),
-        cloud(50, 96, 1.0, 0.9), cloud(735, 130, 0.9, 0.9), cloud(170, 402, 1.2), cloud(590, 412, 1.4),
+        cloud(50, 96, 1.0, 0.9),
+        cloud(735, 130, 0.9, 0.9),
+        cloud(170, 402, 1.2),
+        cloud(590, 412, 1.4),
     ]
 
 
 def _floodlight(x, y, turn):
     lamps = [circle(across, down, 6, "yellow-round") for across in (-24, -8, 8, 24) for down in (-15, 0, 15)]
     head = [rect(-37, -27, 74, 54, "night_light", 9, **edge("steel_light", 4)), lamps]
-    return place(x, y, shape("M-4 0H4L8 130H-8Z", "steel-across"), circle(0, 0, 70, "glow"), place(0, 0, head, turn=turn))
+    return place(
+        x, y, shape("M-4 0H4L8 130H-8Z", "steel-across"), circle(0, 0, 70, "glow"), place(0, 0, head, turn=turn)
+    )
 
 
 def _fan(rng):
@@ -136,10 +163,12 @@ def _hoardings():
 def _stands():
     rng = random.Random(6)
     return [
-        _floodlight(62, 292, 10), _floodlight(706, 292, -10),
+        _floodlight(62, 292, 10),
+        _floodlight(706, 292, -10),
         _band(ROOF, BOUNDARY, "night_dark"),
         _tier(456, 492, 5, 0.8, rng),
-        _band(497, 508, "cream"), _band(505, 510, "cream_dark"),
+        _band(497, 508, "cream"),
+        _band(505, 510, "cream_dark"),
         _tier(526, 564, 4, 1.0, rng),
         group(_band(ROOF, BOUNDARY, "sky"), opacity=0.2),
         _roof(),
@@ -149,8 +178,19 @@ def _stands():
 
 def _field():
     outline = shape(polyline(_round_the_bowl(BOUNDARY) + [(WIDTH, HEIGHT), (0, HEIGHT)]), "outfield")
-    stripes = [ellipse(MIDDLE, 700 + 0.32 * radius, radius * 2.2, radius * 0.62, "none", stroke="grass_light",
-                       stroke_width=radius / 11, opacity=0.3) for radius in (120, 175, 245, 335)]
+    stripes = [
+        ellipse(
+            MIDDLE,
+            700 + 0.32 * radius,
+            radius * 2.2,
+            radius * 0.62,
+            "none",
+            stroke="grass_light",
+            stroke_width=radius / 11,
+            opacity=0.3,
+        )
+        for radius in (120, 175, 245, 335)
+    ]
     return [
         gradient("outfield", BOUNDARY, HEIGHT, (0, "grass_light"), (0.3, "grass"), (1, "grass_dark")),
         outline,
@@ -173,7 +213,9 @@ def _six():
         circle(618, 452, 105, "glow"),
         place(618, 452, flame, turn=-38),
         figure("ball", 618, 452, 88, 20),
-        sparkle(672, 404, 36), sparkle(566, 412, 22), sparkle(664, 512, 20),
+        sparkle(672, 404, 36),
+        sparkle(566, 412, 22),
+        sparkle(664, 512, 20),
     ]
 
 
@@ -186,18 +228,27 @@ def _kit():
     """The team's gear, lying in the long grass at the front."""
     rng = random.Random(3)
     back = [_tuft(x, 1030, rng.uniform(0.7, 1.0) + abs(x - MIDDLE) / 420, "grass_deep") for x in spaced(0, WIDTH, 17)]
-    front = [_tuft(x, 1032, rng.uniform(0.45, 0.75), blend("grass", "grass_dark", rng.random())) for x in spaced(0, WIDTH, 25)]
+    front = [
+        _tuft(x, 1032, rng.uniform(0.45, 0.75), blend("grass", "grass_dark", rng.random()))
+        for x in spaced(0, WIDTH, 25)
+    ]
     gear = [
-        figure("trophy", 62, 926, 150, -10), figure("ball", 152, 986, 76),
-        figure("gloves", 716, 920, 116, 12), figure("helmet", 664, 976, 110, -6),
+        figure("trophy", 62, 926, 150, -10),
+        figure("ball", 152, 986, 76),
+        figure("gloves", 716, 920, 116, 12),
+        figure("helmet", 664, 976, 110, -6),
     ]
     return [back, group(gear, filter="shadow"), front]
 
 
 def match_day():
     return [
-        _sky(), _stands(), _field(), confetti(26, 10, 330, 750, 120),
-        ellipse(176, 664, 52, 12, "shade"), place(170, 664, stumps(), scale=1.05),
+        _sky(),
+        _stands(),
+        _field(),
+        confetti(26, 10, 330, 750, 120),
+        ellipse(176, 664, 52, 12, "shade"),
+        place(170, 664, stumps(), scale=1.05),
         ellipse(378, 674, 150, 22, "shade"),
         _six(),
         place(376, 674, batsman(), scale=0.87),

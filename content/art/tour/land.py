@@ -39,13 +39,20 @@ def water(*shore, colours=DAY_WATER):
     deep, shallow, sand = colours
     outline = curves.smooth(shore, closed=True)
     course = polyline(outline) + "Z"
-    ripples = [place(x, y, line("M-13 0q4 4 9 0q4 4 9 0q4 4 9 0", blend(shallow, WHITE, 0.5), 2.2, opacity=0.8))
-               for x, y in _spots(outline, 4200)]
-    surface = [
-        line(course, blend(deep, shallow, 0.45), 58), line(course, shallow, 26), ripples,
-        place(0, 7, line(course, blend(shallow, WHITE, 0.75), 7)), line(course, blend(sand, "wood_deep", 0.4), 11),
+    ripples = [
+        place(x, y, line("M-13 0q4 4 9 0q4 4 9 0q4 4 9 0", blend(shallow, WHITE, 0.5), 2.2, opacity=0.8))
+        for x, y in _spots(outline, 4200)
     ]
-    svg = group(line(course, sand, 22), shape(course, deep), clipped(_clip_name(outline), shape(course, WHITE), surface))
+    surface = [
+        line(course, blend(deep, shallow, 0.45), 58),
+        line(course, shallow, 26),
+        ripples,
+        place(0, 7, line(course, blend(shallow, WHITE, 0.75), 7)),
+        line(course, blend(sand, "wood_deep", 0.4), 11),
+    ]
+    svg = group(
+        line(course, sand, 22), shape(course, deep), clipped(_clip_name(outline), shape(course, WHITE), surface)
+    )
     return Patch(outline, svg, bridged=True)
 
 
@@ -70,27 +77,52 @@ def field(x, y, width, height, crop):
 
     corners = numpy.array([spot(-1, -1), spot(1, -1), spot(1, 1), spot(-1, 1)])
     plot = polyline(corners) + "Z"
-    plant = [ellipse(0, 1, 7.5, 6, f"{crop}_dark"), ellipse(-0.5, -2, 6.5, 5, crop), circle(-2, -4, 2.2, f"{crop}_light")]
-    rows = [place(*spot(across, down), plant) for down in spaced(-0.82, 0.84, round(height / 17))
-            for across in spaced(-0.92, 0.92, round(width / 12))]
-    return Patch(corners, group(place(0, 4, shape(plot, "grass_deep", **edge("grass_deep", 10))),
-                                shape(plot, "wood_dark", **edge("wood", 8)), rows))
+    plant = [
+        ellipse(0, 1, 7.5, 6, f"{crop}_dark"),
+        ellipse(-0.5, -2, 6.5, 5, crop),
+        circle(-2, -4, 2.2, f"{crop}_light"),
+    ]
+    rows = [
+        place(*spot(across, down), plant)
+        for down in spaced(-0.82, 0.84, round(height / 17))
+        for across in spaced(-0.92, 0.92, round(width / 12))
+    ]
+    return Patch(
+        corners,
+        group(
+            place(0, 4, shape(plot, "grass_deep", **edge("grass_deep", 10))),
+            shape(plot, "wood_dark", **edge("wood", 8)),
+            rows,
+        ),
+    )
 
 
 def square(x, y, across, down, stone="pitch"):
     """Oval paving for a landmark to stand on."""
     outline = curves.smooth([(x - across, y), (x, y - down), (x + across, y), (x, y + down)], closed=True)
-    joints = [ellipse(x, y, across * share, down * share, "none", stroke=stone, stroke_width=5, stroke_dasharray="16 5")
-              for share in (0.9, 0.72, 0.54)]
-    return Patch(outline, group(ellipse(x, y + 5, across, down, f"{stone}_dark"),
-                                ellipse(x, y, across, down, f"{stone}_light", **edge(f"{stone}_dark", 2)), joints))
+    joints = [
+        ellipse(x, y, across * share, down * share, "none", stroke=stone, stroke_width=5, stroke_dasharray="16 5")
+        for share in (0.9, 0.72, 0.54)
+    ]
+    return Patch(
+        outline,
+        group(
+            ellipse(x, y + 5, across, down, f"{stone}_dark"),
+            ellipse(x, y, across, down, f"{stone}_light", **edge(f"{stone}_dark", 2)),
+            joints,
+        ),
+    )
 
 
 def flower_bed(x, y, *colours):
     """Rings of flowers, the outermost first."""
+
     def ring(radius, colour):
         turns = numpy.linspace(0, 2 * numpy.pi, round(radius * 0.6), endpoint=False)
-        return [circle(x + radius * numpy.cos(turn), y + radius * 0.52 * numpy.sin(turn) - 2, 4.6, f"{colour}-round") for turn in turns]
+        return [
+            circle(x + radius * numpy.cos(turn), y + radius * 0.52 * numpy.sin(turn) - 2, 4.6, f"{colour}-round")
+            for turn in turns
+        ]
 
     outline = curves.smooth([(x - 56, y), (x, y - 32), (x + 56, y), (x, y + 32)], closed=True)
     rings = [ring(radius, colour) for radius, colour in zip(spaced(40, 9, len(colours)), colours)]
@@ -104,7 +136,9 @@ def _strip(top, bottom):
 def railway(y):
     """A track straight across the map."""
     sleepers = [rect(x, y - 15, 8, 30, "wood_dark", 2) for x in range(0, WIDTH, 18)]
-    rails = [[line(f"M0 {at + 2}H{WIDTH}", "steel_deep", 4), line(f"M0 {at}H{WIDTH}", "steel", 3)] for at in (y - 9, y + 7)]
+    rails = [
+        [line(f"M0 {at + 2}H{WIDTH}", "steel_deep", 4), line(f"M0 {at}H{WIDTH}", "steel", 3)] for at in (y - 9, y + 7)
+    ]
     ballast = [rect(0, y - 24, WIDTH, 52, "slate"), rect(0, y - 24, WIDTH, 47, "slate_light")]
     return Patch(_strip(y - 26, y + 26), group(ballast, sleepers, rails), bridged=True)
 
@@ -118,8 +152,11 @@ def cliff(y, height, stone, cover):
         foot, ridge = y + height + rng.uniform(-9, 9), left + (right - left) * rng.uniform(0.45, 0.7)
         return [
             ellipse(ridge, foot + 4, 50, 16, "shade"),
-            shape(polyline([(left, y), (right, y), (right + 3, foot - 8), (ridge, foot), (left - 3, foot - 6)]) + "Z",
-                  f"{stone}_dark", **edge(f"{stone}_deep", 2)),
+            shape(
+                polyline([(left, y), (right, y), (right + 3, foot - 8), (ridge, foot), (left - 3, foot - 6)]) + "Z",
+                f"{stone}_dark",
+                **edge(f"{stone}_deep", 2),
+            ),
             shape(polyline([(left + 2, y), (ridge - 4, y), (ridge, foot - 3), (left, foot - 8)]), stone),
             line(f"M{left + 8:.0f} {y + height * rng.uniform(0.45, 0.7):.0f}h14", f"{stone}_dark", 2),
         ]
@@ -128,26 +165,51 @@ def cliff(y, height, stone, cover):
         return [ellipse(x, y - 6 + drop, 38, 18, fill) for x in posts]
 
     crags = [crag(*pair) for pair in zip(posts, posts[1:])]
-    return Patch(_strip(y + 10, y + height), group(crags, brow(5, blend(cover, "ink", 0.35)), brow(0, cover)), bridged=True)
+    return Patch(
+        _strip(y + 10, y + height), group(crags, brow(5, blend(cover, "ink", 0.35)), brow(0, cover)), bridged=True
+    )
 
 
 def hedge(y):
     """A clipped hedge in flower, straight across the map."""
+
     def tuft(x, drop):
-        return place(x, y + drop, circle(0, 0, 19, "green_dark"), circle(-2, -4, 15, "green"),
-                     circle(-6, -8, 3, "orange_light"), circle(7, -2, 3, "cream_light"))
+        return place(
+            x,
+            y + drop,
+            circle(0, 0, 19, "green_dark"),
+            circle(-2, -4, 15, "green"),
+            circle(-6, -8, 3, "orange_light"),
+            circle(7, -2, 3, "cream_light"),
+        )
 
     spots = [(x, 4 * (x // 26 % 2)) for x in range(0, WIDTH + 26, 26)]
     backing = [circle(x, y + drop + 1, 21, "green_deep") for x, drop in spots]
-    return Patch(_strip(y - 24, y + 30), group(rect(0, y, WIDTH, 32, "ink", opacity=0.15), backing, [tuft(*spot) for spot in spots]))
+    return Patch(
+        _strip(y - 24, y + 30),
+        group(rect(0, y, WIDTH, 32, "ink", opacity=0.15), backing, [tuft(*spot) for spot in spots]),
+    )
 
 
 def city_block(x, y, width, height):
     """Paving inside a street."""
     left, top = x - width / 2, y - height / 2
     corners = numpy.array([(left, top), (left + width, top), (left + width, top + height), (left, top + height)])
-    return Patch(corners, group(
-        rect(left, top, width, height, "slate_dark", 44, **edge("steel", 6)),
-        rect(left + 17, top + 17, width - 34, height - 34, "none", 28, stroke="cream", stroke_width=2, stroke_dasharray="10 10"),
-        rect(left + 34, top + 34, width - 68, height - 68, "steel", 14, **edge("steel_light", 3)),
-    ))
+    return Patch(
+        corners,
+        group(
+            rect(left, top, width, height, "slate_dark", 44, **edge("steel", 6)),
+            rect(
+                left + 17,
+                top + 17,
+                width - 34,
+                height - 34,
+                "none",
+                28,
+                stroke="cream",
+                stroke_width=2,
+                stroke_dasharray="10 10",
+            ),
+            rect(left + 34, top + 34, width - 68, height - 68, "steel", 14, **edge("steel_light", 3)),
+        ),
+    )

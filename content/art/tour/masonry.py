@@ -35,7 +35,9 @@ def steps(stone, x, up, width, count=2):
 
 def arch(x, up, width, height, fill, **attributes):
     half, spring = width / 2, height - width * 0.6
-    curve = f"q0 {-width * 0.4:.1f} {half:.1f} {-width * 0.6:.1f}q{half:.1f} {width * 0.2:.1f} {half:.1f} {width * 0.6:.1f}"
+    curve = (
+        f"q0 {-width * 0.4:.1f} {half:.1f} {-width * 0.6:.1f}q{half:.1f} {width * 0.2:.1f} {half:.1f} {width * 0.6:.1f}"
+    )
     return shape(f"M{x - half:.1f} {-up}v{-spring:.1f}{curve}V{-up}Z", fill, **attributes)
 
 
@@ -50,14 +52,18 @@ def portal(stone, x, up, width, height, inside=None):
 
 def arcade(fill, x, up, width, height, count, **attributes):
     bay = width / count
-    return [arch(x - width / 2 + bay * (index + 0.5), up, bay * 0.6, height, fill, **attributes) for index in range(count)]
+    return [
+        arch(x - width / 2 + bay * (index + 0.5), up, bay * 0.6, height, fill, **attributes) for index in range(count)
+    ]
 
 
 def columns(stone, x, up, width, height, count):
     return [
         rect(x - width / 2, -up - height, width, height, f"{stone}_deep"),
-        [rect(at - 3.5, -up - height, 7, height, f"{stone}_light", **edge(f"{stone}_dark", 1))
-         for at in spaced(x - width / 2 + 3, x + width / 2 - 3, count)],
+        [
+            rect(at - 3.5, -up - height, 7, height, f"{stone}_light", **edge(f"{stone}_dark", 1))
+            for at in spaced(x - width / 2 + 3, x + width / 2 - 3, count)
+        ],
     ]
 
 
@@ -71,9 +77,15 @@ def tower(stone, x, up, width, height, taper=1.0):
 def dome(stone, x, up, width):
     scale = width / 40
     return place(
-        x, -up,
-        line("M0-32V-46", "gold_deep", 2), circle(0, -41, 2.4, "gold"),
-        shape("M-17 0Q-27-18-8-29Q-2-32 0-37Q2-32 8-29Q27-18 17 0Z", f"{stone}-round", **edge(f"{stone}_deep", 1.6 / scale)),
+        x,
+        -up,
+        line("M0-32V-46", "gold_deep", 2),
+        circle(0, -41, 2.4, "gold"),
+        shape(
+            "M-17 0Q-27-18-8-29Q-2-32 0-37Q2-32 8-29Q27-18 17 0Z",
+            f"{stone}-round",
+            **edge(f"{stone}_deep", 1.6 / scale),
+        ),
         line("M-14-12Q-13-20-6-24", WHITE, 2.6, opacity=0.6),
         scale=scale,
     )
@@ -91,16 +103,25 @@ def kiosk(stone, x, up, width, roof=None):
 
 
 def battlements(stone, x, up, width):
-    return [arch(at, up, 9, 11, stone, **edge(f"{stone}_deep", 1.2))
-            for at in spaced(x - width / 2 + 5, x + width / 2 - 5, round(width / 12))]
+    return [
+        arch(at, up, 9, 11, stone, **edge(f"{stone}_deep", 1.2))
+        for at in spaced(x - width / 2 + 5, x + width / 2 - 5, round(width / 12))
+    ]
 
 
 def pennant(x, up, colour, height=26):
-    return place(x, -up - height, line(f"M0 0V{height}", "wood_deep", 2),
-                 shape("M1 0Q11-1 21 6Q11 9 1 13Z", colour, **edge(f"{colour}_deep", 1)))
+    return place(
+        x,
+        -up - height,
+        line(f"M0 0V{height}", "wood_deep", 2),
+        shape("M1 0Q11-1 21 6Q11 9 1 13Z", colour, **edge(f"{colour}_deep", 1)),
+    )
 
 
 def windows(fill, x, up, width, height, across, down):
     cell, floor = width / across, height / down
-    return [rect(x - width / 2 + cell * (column + 0.2), -up - floor * (row + 0.8), cell * 0.6, floor * 0.58, fill, 1.2)
-            for column in range(across) for row in range(down)]
+    return [
+        rect(x - width / 2 + cell * (column + 0.2), -up - floor * (row + 0.8), cell * 0.6, floor * 0.58, fill, 1.2)
+        for column in range(across)
+        for row in range(down)
+    ]

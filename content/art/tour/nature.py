@@ -11,8 +11,9 @@ def _foliage(colour, puffs):
     for x, y, radius in puffs:
         yield circle(x, y, radius, f"{colour}_dark")
         yield circle(x - radius * 0.1, y - radius * 0.17, radius * 0.8, colour)
-        yield ellipse(x - radius * 0.28, y - radius * 0.45, radius * 0.42, radius * 0.28,
-                      blend(colour, f"{colour}_light", 0.7))
+        yield ellipse(
+            x - radius * 0.28, y - radius * 0.45, radius * 0.42, radius * 0.28, blend(colour, f"{colour}_light", 0.7)
+        )
 
 
 def _trunk():
@@ -49,8 +50,11 @@ def palm(colour="green"):
         leaf = shape("M0 0Q20-22 48 4L39 1 36 6 29-1 25 5 19-2 14 4Z", tone, **edge(f"{colour}_deep", 1.4))
         return place(0, 0, place(0, 0, leaf, line("M3-2Q20-14 38-3", f"{colour}_light", 1.5), turn=turn), flip=flip)
 
-    fronds = [frond(turn, flip, tone) for turn, tone in ((32, f"{colour}_dark"), (-48, colour), (-8, colour))
-              for flip in (False, True)]
+    fronds = [
+        frond(turn, flip, tone)
+        for turn, tone in ((32, f"{colour}_dark"), (-48, colour), (-8, colour))
+        for flip in (False, True)
+    ]
     return [
         shape("M-7 0Q-8-44 6-78L13-76Q3-44 7 0Q0 3-7 0Z", "wood-across", **edge("wood_deep")),
         line("M-6-14H5M-5-28H5M-3-42H5M0-56H7", "wood_dark", 1.6),
@@ -61,7 +65,10 @@ def palm(colour="green"):
 @prop(90, 66)
 def thorn_tree():
     def layer(x, y, across):
-        return [ellipse(x, y, across, 11, "grass_dark", **edge("grass_deep")), ellipse(x - 3, y - 3, across - 6, 7, "grass")]
+        return [
+            ellipse(x, y, across, 11, "grass_dark", **edge("grass_deep")),
+            ellipse(x - 3, y - 3, across - 6, 7, "grass"),
+        ]
 
     return [_trunk(), layer(-20, -43, 24), layer(22, -46, 22), layer(0, -56, 27)]
 
@@ -69,8 +76,12 @@ def thorn_tree():
 @prop(34, 48)
 def cactus():
     stems = "M0-2V-42M0-14Q-13-14-13-30M0-20Q13-20 13-34"
-    return [line(stems, "green_deep", 11), line(stems, "green_dark", 8), line("M-1-6V-42M-14-24v-6M12-29v-5", "green", 3),
-            circle(1, -47, 3.5, "pink")]
+    return [
+        line(stems, "green_deep", 11),
+        line(stems, "green_dark", 8),
+        line("M-1-6V-42M-14-24v-6M12-29v-5", "green", 3),
+        circle(1, -47, 3.5, "pink"),
+    ]
 
 
 @prop(46, 30)
@@ -131,12 +142,16 @@ def elephant():
     return [
         [rect(x, -26, 14, 27, "steel_dark", 5, **hide) for x in (-34, -20, 2, 14)],
         ellipse(-6, -38, 35, 25, "steel_dark", **hide),
-        line(trunk, "steel_deep", 12), line(trunk, "steel_dark", 8.5),
+        line(trunk, "steel_deep", 12),
+        line(trunk, "steel_dark", 8.5),
         circle(29, -48, 18, "steel_dark", **hide),
         _saddlecloth(-27, -64, 36, 40, "pink"),
         shape("M22-60Q4-64 7-44Q12-28 23-38Z", "steel", **hide),
-        shape("M28-66Q42-64 46-50L38-55Z", "gold"), circle(35, -48, 2, "ink"), line("M36-36Q40-28 47-30", WHITE, 3.5),
-        line("M-21-64V-84M3-64V-84", "gold_deep", 2.4), rect(-24, -72, 30, 9, "gold-down", 2, **edge("gold_deep")),
+        shape("M28-66Q42-64 46-50L38-55Z", "gold"),
+        circle(35, -48, 2, "ink"),
+        line("M36-36Q40-28 47-30", WHITE, 3.5),
+        line("M-21-64V-84M3-64V-84", "gold_deep", 2.4),
+        rect(-24, -72, 30, 9, "gold-down", 2, **edge("gold_deep")),
         shape("M-28-83Q-9-104 10-83Z", "red-round", **edge("red_deep")),
     ]
 
@@ -149,14 +164,20 @@ def cow():
         shape("M-22-22Q-22-31-12-31H2Q8-38 14-30L16-12Q0-7-18-11Q-23-14-22-22Z", WHITE, **hide),
         ellipse(-8, -23, 7, 5, "wood"),
         line("M16-34Q11-39 14-44M25-34Q30-39 27-44", "orange_dark", 2.4),
-        ellipse(21, -27, 8, 9, WHITE, **hide), ellipse(22, -21, 6, 4, "pink_light"),
-        circle(18, -29, 1.2, "ink"), circle(25, -29, 1.2, "ink"),
+        ellipse(21, -27, 8, 9, WHITE, **hide),
+        ellipse(22, -21, 6, 4, "pink_light"),
+        circle(18, -29, 1.2, "ink"),
+        circle(25, -29, 1.2, "ink"),
     ]
 
 
 @prop(60, 54)
 def peacock():
-    feather = [ellipse(0, -22, 7, 19, "green_dark", **edge("green_deep", 1)), circle(0, -32, 4.4, "gold"), circle(0, -32, 2.4, "blue_dark")]
+    feather = [
+        ellipse(0, -22, 7, 19, "green_dark", **edge("green_deep", 1)),
+        circle(0, -32, 4.4, "gold"),
+        circle(0, -32, 2.4, "blue_dark"),
+    ]
     return [
         [place(0, -12, feather, turn=turn, scale=0.9) for turn in (-78, 78, -52, 52, -26, 26, 0)],
         mirrored(line("M3-6V0", "gold_deep", 1.6)),

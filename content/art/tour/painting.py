@@ -40,8 +40,11 @@ def _ground(region, fill, rng):
     for _ in range(150):
         yield place(*anywhere(30), line("M-5 0l-2-5M0 0v-8M5 0l2-5", blend(region.ground, "ink", 0.22), 1.8))
     for _ in range(60):
-        yield place(*anywhere(30), [circle(x, y, 2, rng.choice(("cream_light", "yellow_light"))) for x, y in ((0, 0), (8, 3), (3, -6))],
-                    opacity=0.8)
+        yield place(
+            *anywhere(30),
+            [circle(x, y, 2, rng.choice(("cream_light", "yellow_light"))) for x, y in ((0, 0), (8, 3), (3, -6))],
+            opacity=0.8,
+        )
 
 
 def _bridges():
@@ -57,8 +60,13 @@ def _bridge(course):
     def band(colour, width, **attributes):
         return shape(course, "none", stroke=colour, stroke_width=ROAD_WIDTH + width, **attributes)
 
-    return [place(4, 14, band("night", 22, opacity=0.3)), place(0, 6, band("steel_deep", 24)), band("steel_deep", 24),
-            band("steel_light", 20), band("leather", 20, stroke_dasharray="12 12")]
+    return [
+        place(4, 14, band("night", 22, opacity=0.3)),
+        place(0, 6, band("steel_deep", 24)),
+        band("steel_deep", 24),
+        band("steel_light", 20),
+        band("leather", 20, stroke_dasharray="12 12"),
+    ]
 
 
 @cache
@@ -68,7 +76,8 @@ def _road():
     return group(
         place(1, 5, line(course, "ink", ROAD_WIDTH + 12, opacity=0.2)),
         map(_bridge, _bridges()),
-        line(course, "wood_dark", ROAD_WIDTH + 6), line(course, "pitch", ROAD_WIDTH + 1),
+        line(course, "wood_dark", ROAD_WIDTH + 6),
+        line(course, "pitch", ROAD_WIDTH + 1),
         place(0, 1.5, line(course, "cream", ROAD_WIDTH - 9)),
         shape(course, "none", stroke="leather_light", stroke_width=14, stroke_dasharray="3.5 8"),
         line(course, "cream", 4),
@@ -83,14 +92,21 @@ def _layers(index):
     sky = night.sky(WIDTH, region.horizon) if region.horizon else ""
     ground = place(0, top, sky, _ground(region, f"land-{index}", rng))
     standing = sorted(region.props + flora.grow(index, rng), key=lambda prop: prop.y)
-    return ground, place(0, top, [patch.svg for patch in region.patches]), place(0, top, [prop.svg for prop in standing])
+    return (
+        ground,
+        place(0, top, [patch.svg for patch in region.patches]),
+        place(0, top, [prop.svg for prop in standing]),
+    )
 
 
 def sheet(number):
     top = sheet_top(number)
     in_view = [
-        index for index, (region, region_top) in enumerate(zip(REGIONS, TOPS))
+        index
+        for index, (region, region_top) in enumerate(zip(REGIONS, TOPS))
         if top - region.height - OVERHANG < region_top < top + SHEET_HEIGHT + OVERHANG
     ]
     grounds, patches, standing = zip(*map(_layers, reversed(in_view)))
-    return f"Mapa_{number}", picture(WIDTH, SHEET_HEIGHT, night.lamplight(), grounds, patches, _road(), standing, top=top)
+    return f"Mapa_{number}", picture(
+        WIDTH, SHEET_HEIGHT, night.lamplight(), grounds, patches, _road(), standing, top=top
+    )

@@ -65,7 +65,7 @@ CHENNAI = Region(
     ],
     props=[
         signboard(135, 1118, "Chennai"), fans(300, 1195, "yellow"), cottage(55, 1215, "pink"), rickshaw(335, 1110),
-        sights.lighthouse(665, 1130), parasol(560, 1215, "red"), parasol(150, 1392, "blue"),
+        sights.lighthouse(665, 1130), parasol(560, 1215, "red"), parasol(255, 1385, "blue", scale=0.85),
         knockabout(440, 1338, "yellow"), boat(660, 1340, "orange"), boat(540, 1440, "pink", scale=0.85),
         rocks(725, 1140), palm(50, 1385), palm(590, 1075), palm(735, 1010, flip=True),
         sights.temple_tower(450, 920, scale=0.88), elephant(665, 860, flip=True), stall(245, 840, "orange"),
@@ -138,7 +138,6 @@ KOLKATA = Region(
             (640, 960), (420, 930), (290, 850), (262, 700), (190, 620), (-90, 590),
         ),
         square(480, 335, 215, 40, "cream"),
-        flower_bed(590, 610, "orange", "yellow", "red"),
     ],
     props=[
         signboard(105, 1215, "Kolkata", scale=0.9), stadium(560, 1105, "purple"), sights.cantilever_bridge(398, 702),
@@ -238,6 +237,7 @@ RAJASTHAN = Region(
 )
 
 DUSK = blend("teal_deep", "night_light", 0.45)
+STREET_LAMPS = [(420, 1650), (700, 1450), (690, 1210), (300, 1085), (85, 1060), (245, 960), (100, 830)]
 
 HYDERABAD = Region(
     levels=10,
@@ -265,7 +265,7 @@ HYDERABAD = Region(
         boat(450, 985, "gold", scale=0.8), boat(700, 965, "pink", scale=0.7), fairy_lights(640, 790),
         fairy_lights(100, 1245), stadium(384, 510, "orange", True, 0.7, scale=1.7), grand_trophy(384, 312, scale=1.1),
         fans(500, 770, "orange"), fans(215, 745, "blue"),
-        *[street_lamp(x, y) for x, y in ((420, 1650), (700, 1450), (690, 1210), (300, 1085), (85, 1060), (245, 960), (100, 830))],
+        *[street_lamp(*foot) for foot in STREET_LAMPS],
     ],
     trees=[kind(tree, "teal"), kind(palm, "teal"), kind(cypress, "teal")],
     undergrowth=[kind(bush, "teal"), kind(bush, "teal", "yellow_light"), kind(rocks, "night")],

@@ -1,7 +1,17 @@
 """Buttons, popups, and the jingles that open and close a level."""
 
 from sounds.foley import (
-    BASS, BRASS, GLOCKENSPIEL, MUTED_TRUMPET, TROMBONE, TRUMPET, chime, crowd, knock, pop, whistle,
+    BASS,
+    BRASS,
+    GLOCKENSPIEL,
+    MUTED_TRUMPET,
+    TROMBONE,
+    TRUMPET,
+    chime,
+    crowd,
+    knock,
+    pop,
+    whistle,
     whoosh,
 )
 from builder.synth import Part, at, mix, played, recipe, series, shaped

@@ -1,8 +1,6 @@
 """Swaps, matches, special blocks, objectives and the reshuffle in the can."""
 
-from sounds.foley import (
-    chime, chimes, clank, knock, pitch, pop, sparkle, thump, whoosh,
-)
+from sounds.foley import chime, chimes, clank, knock, pitch, pop, sparkle, thump, whoosh
 from builder.synth import at, echoing, mix, noise, panned, recipe, scattered, series, shaped, struck, tone
 
 

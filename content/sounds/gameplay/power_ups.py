@@ -1,9 +1,7 @@
 """The wave, the carpet, the clown, the horn and the balloon."""
 
 from sounds.foley import XYLOPHONE, chimes, crowd, pop, sparkle, thump, whistle, whoosh
-from builder.synth import (
-    Part, at, echoing, effects, mix, noise, panned, played, recipe, series, shaped, struck, tone,
-)
+from builder.synth import Part, at, echoing, effects, mix, noise, panned, played, recipe, series, shaped, struck, tone
 
 
 @recipe(loudness=-20)

@@ -110,12 +110,7 @@ def struck(sound, attack=0.002):
 
 def ring(hertz, seconds, partials):
     """A struck body: `partials` maps each overtone's ratio to its level. Higher ones fade sooner."""
-    return mix(
-        *(
-            level * struck(tone(hertz * ratio, seconds / ratio**0.5))
-            for ratio, level in partials.items()
-        )
-    )
+    return mix(*(level * struck(tone(hertz * ratio, seconds / ratio**0.5)) for ratio, level in partials.items()))
 
 
 def panned(sound, *places):
