@@ -1,17 +1,9 @@
 """The title's two buttons and their labels."""
 
-from scenery.draw import WHITE, circle, edge, figure, group, label, line, picture, place, rect, shape, star
+from common.ui.controls import button
+from scenery.draw import WHITE, circle, edge, figure, label, line, picture, place, shape, star
 
 SIGN_IN_LABEL_SIZE = (410, 76)
-
-
-def _button(width, height, colour):
-    radius = (height - 16) / 2
-    return [
-        group(rect(5, 4, width - 10, height - 12, f"{colour}_deep", radius, **edge("ink", 4)), filter="shadow"),
-        rect(7, 6, width - 14, height - 23, f"{colour}-down", radius - 3),
-        rect(24, 10, width - 48, height * 0.3, "gloss", height * 0.15, opacity=0.7),
-    ]
 
 
 def _caption(words, x, y, size, colour):
@@ -30,16 +22,16 @@ def _controller():
 
 
 def _sign_in(symbol, words):
-    return picture(*SIGN_IN_LABEL_SIZE, place(42, 38, symbol), _caption(words, 240, 52, 40, "red"))
+    return picture(*SIGN_IN_LABEL_SIZE, place(42, 40, symbol), _caption(words, 240, 55, 40, "red"))
 
 
 def pictures():
-    yield "title_play_button", picture(250, 96, _button(250, 96, "green"))
-    yield "title_play_label", picture(170, 76, _caption("PLAY", 85, 56, 54, "green"))
-    yield "title_sign_in_button", picture(474, 110, _button(474, 110, "red"))
+    yield "title_play_button", picture(250, 96, button(250, 96, "orange"))
+    yield "title_play_label", picture(170, 76, _caption("PLAY", 85, 57, 54, "orange"))
+    yield "title_sign_in_button", picture(474, 110, button(474, 110, "red"))
     yield "title_sign_in_label", _sign_in(place(0, 0, _controller(), scale=1.15), "Sign in")
     yield "gameCenter_label", _sign_in(figure("trophy", 0, 0, 64), "Game Center")
     yield "gameCircle_label", _sign_in(star(0, 2, 62, "gold-round", **edge("ink", 6)), "Game Circle")
     yield "Controller Title Screen", picture(
-        174, 110, _button(174, 110, "red"), place(87, 47, _controller(), scale=1.55)
+        174, 110, button(174, 110, "red"), place(87, 50, _controller(), scale=1.55)
     )

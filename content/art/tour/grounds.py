@@ -82,14 +82,13 @@ def fans(colour):
 
 
 def _delivery(home):
-    """A pitch on which the ball is on its way."""
+    """A pitch on which the bowler is about to let go."""
     wicket = line("M-3 0V-13M0 0V-13M3 0V-13M-3-13H3", "wood_deep", 1.5)
     return [
         rect(-50, -5, 100, 22, "pitch_light", 3, **edge("pitch", 1.5)),
         mirrored(line("M34-4V16", WHITE, 2), place(43, 9, wicket)),
         place(-26, 10, _person(home, "bat", WHITE, home), scale=0.9),
         place(28, 6, _person("steel", "bowl", WHITE), scale=0.9),
-        circle(-2, -4, 2.4, "red"),
     ]
 
 

@@ -64,9 +64,9 @@ CHENNAI = Region(
         square(230, 570, 190, 36),
     ],
     props=[
-        signboard(135, 1118, "Chennai"), fans(300, 1195, "yellow"), cottage(55, 1215, "pink"), rickshaw(335, 1110),
+        signboard(135, 1118, "Chennai"), knockabout(310, 1182, "red"), cottage(55, 1215, "pink"), rickshaw(335, 1110),
         sights.lighthouse(665, 1130), parasol(560, 1215, "red"), parasol(255, 1385, "blue", scale=0.85),
-        knockabout(440, 1338, "yellow"), boat(660, 1340, "orange"), boat(540, 1440, "pink", scale=0.85),
+        fans(460, 1335, "yellow"), boat(660, 1340, "orange"), boat(540, 1440, "pink", scale=0.85),
         rocks(725, 1140), palm(50, 1385), palm(590, 1075), palm(735, 1010, flip=True),
         sights.temple_tower(450, 920, scale=0.88), elephant(665, 860, flip=True), stall(245, 840, "orange"),
         sights.railway_station(230, 565), stadium(215, 215, "yellow"), fans(500, 490, "blue"),
