@@ -133,6 +133,7 @@ void Button::enterState(std::string_view state) {
         pressFace();
     else
         releaseFace();
+    rearrange();
     dispatch(state);
 }
 

@@ -19,6 +19,7 @@ public:
     explicit Button(std::string_view styleName = {});
 
     void setSkin(DisplayObjectPtr skin);
+    void setDownSkin(DisplayObjectPtr skin) { _downSkin = std::move(skin); }
     void setIcon(DisplayObjectPtr icon);
     /// Moves the icon away from the middle.
     void setIconOffset(Point offset);
@@ -40,7 +41,7 @@ public:
     DisplayObject* hitTest(Point point) override { return hitBox(point); }
 
 protected:
-    virtual DisplayObjectPtr currentSkin() const { return _skin; }
+    virtual DisplayObjectPtr currentSkin() const { return _state == DOWN_STATE && _downSkin ? _downSkin : _skin; }
     virtual DisplayObjectPtr currentIcon() const { return _icon; }
     virtual void trigger();
 
@@ -63,6 +64,7 @@ private:
 
     std::string _styleName;
     DisplayObjectPtr _skin;
+    DisplayObjectPtr _downSkin;
     DisplayObjectPtr _icon;
     DisplayObjectPtr _shownSkin;
     DisplayObjectPtr _shownIcon;

@@ -24,7 +24,7 @@ protected:
     virtual Point contentSize() const { return reachOf(children()); }
     virtual void arrange() {}
 
-    /// For a hitTest() that takes touches on the whole box, whatever is drawn there: instead of the children, or after them.
+    /// For a hitTest() that takes touches on the whole box, whatever is drawn there.
     DisplayObject* hitBox(Point point);
     DisplayObject* hitChildOrBox(Point point);
 
