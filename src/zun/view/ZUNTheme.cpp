@@ -1,6 +1,5 @@
 #include "zun/view/ZUNTheme.h"
 
-#include "platform/audio/SoundLibrary.h"
 #include "platform/display/Image.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Callout.h"
@@ -8,6 +7,7 @@
 #include "platform/ui/ScrollBar.h"
 #include "zun/config/FontNames.h"
 #include "zun/config/SceneNames.h"
+#include "zun/manager/GameSounds.h"
 #include "zun/manager/GlobalAssetManager.h"
 
 using namespace platform;
@@ -38,7 +38,7 @@ DisplayObjectPtr skin(const NineSlice& slice) {
 }
 
 std::function<void()> sound(std::string_view name) {
-    return [name] { SoundLibrary::instance().group("sounds").group("common").play(name); };
+    return [name] { GameSounds::effects(SceneNames::COMMON).play(name); };
 }
 
 } // namespace

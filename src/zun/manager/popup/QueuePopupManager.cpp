@@ -1,9 +1,10 @@
 #include "zun/manager/popup/QueuePopupManager.h"
 
-#include "platform/audio/SoundLibrary.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/display/Stage.h"
+#include "zun/config/SceneNames.h"
 #include "zun/config/ScreenSize.h"
+#include "zun/manager/GameSounds.h"
 #include "zun/manager/popup/ButtonCallout.h"
 #include "zun/view/base/BasePopup.h"
 
@@ -15,7 +16,7 @@ namespace zun {
 namespace {
 
 void playSound(std::string_view name) {
-    SoundLibrary::instance().group("sounds").group("common").play(name);
+    GameSounds::effects(SceneNames::COMMON).play(name);
 }
 
 } // namespace

@@ -14,7 +14,6 @@
 #include "zun/manager/LocalNotificationManager.h"
 #include "zun/manager/popup/PopupFactory.h"
 #include "zun/manager/remote/RemoteManager.h"
-#include "zun/manager/remote/ServiceFacebook.h"
 #include "zun/utils/LayoutTool.h"
 #include "zun/view/ZUNTheme.h"
 #include "zun/view/base/Controls.h"
@@ -218,7 +217,7 @@ void BasePopup::shareAndClose(std::string_view levelText, int stars) {
 }
 
 bool BasePopup::requireNetwork() {
-    if (LocalNotificationManager::instance().getNetworkType() != NetworkType::None)
+    if (LocalNotificationManager::instance().isOnline())
         return true;
     PopupFactory::instance().openPopup(PopupNames::NETWORK_ERROR_POPUP);
     return false;

@@ -13,8 +13,8 @@ namespace {
 
 /// A player who left the offer of more moves for the coin shop, and met this popup there, gets the offer back.
 void returnToMovesOffer() {
-    if (BackButtonManager::currentSceneName() == SceneNames::MINIGAME_SCENE &&
-        BackButtonManager::lastKeyPopup() == PopupNames::BUY_MOVES_POPUP)
+    const auto& screen = BackButtonManager::instance();
+    if (screen.currentSceneName == SceneNames::MINIGAME_SCENE && screen.lastKeyPopup == PopupNames::BUY_MOVES_POPUP)
         GameEventDispatcher::instance().dispatch(EventList::SHOW_NO_MOVES_POPUP);
 }
 
