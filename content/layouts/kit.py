@@ -18,7 +18,7 @@ BEST_SCORE_FONT = "ZoltyScore"
 SCORE_FONT = "BlekitnyScoreNaPopupieKoncaGry"
 BODY_COLOUR = "$wood_deep"
 
-PANEL_WIDTH = 620
+PANEL_WIDTH = 640
 STITCH = 20
 
 
@@ -35,17 +35,16 @@ def panel(top, height, width=PANEL_WIDTH, texture="ui_panel"):
 def titled_panel(title, top, height, width=PANEL_WIDTH, crest=True):
     """A panel under a ribbon that holds "headText". Its free space begins 70 below `top`."""
     return [
-        [image("ui_crest", center=(MIDDLE, top - 72))] if crest else [],
+        [image("ui_crest", center=(MIDDLE, top - 86))] if crest else [],
         panel(top, height, width),
         image("ui_ribbon", center=(MIDDLE, top + 14)),
-        text("headText", title, HEAD_FONT, 48, center=(MIDDLE, top), size=(430, 68)),
+        text("headText", title, HEAD_FONT, 48, center=(MIDDLE, top), size=(470, 68)),
     ]
 
 
-def close_button(top, width=PANEL_WIDTH):
-    """Sits on the right edge of the panel, clear of the ribbon."""
-    right = min(MIDDLE + width / 2 + 36, SCREEN[0])
-    return group("closeButton", image("ui_close"), at=(right - 84, top - 46))
+def close_button(top):
+    """Pinned to the ribbon's right tail."""
+    return group("closeButton", image("ui_close"), center=(MIDDLE + 322, top - 4))
 
 
 def scene(illustration, top, window="ui_scene_day"):
@@ -65,8 +64,9 @@ def button(name, label, size, colour="green", icon=None, coin=False, font=None, 
     """A group with a "label". `icon` is a node that goes before the label; `coin` puts a coin after it."""
     width, height = size
     left = 84 if icon else 16
-    right = 76 if coin else 16
+    right = 78 if coin else 24 if icon else 16
     face = (height - 8) / 2
+    line = round(font_size * 1.3)
     if icon:
         icon.center = (52, face)
     font = font or (BLUE_BUTTON_FONT if colour == "blue" else BUTTON_FONT)
@@ -74,8 +74,9 @@ def button(name, label, size, colour="green", icon=None, coin=False, font=None, 
         name,
         nine_slice(f"ui_button_{colour}", (44, 32, 44, 36), size=size),
         [icon] if icon else [],
-        [image("ui_coin", scale=.7, center=(width - 50, face + 1))] if coin else [],
-        text("label", label, font, font_size, at=(left, 6), size=(width - left - right, 2 * face - 12)),
+        [image("ui_coin", scale=0.7, center=(width - 50, face + 1))] if coin else [],
+        # The box is one line high, so that a long label shrinks and does not wrap.
+        text("label", label, font, font_size, at=(left, face - line / 2), size=(width - left - right, line)),
         size=size,
         **place,
     )
@@ -86,7 +87,7 @@ def ok_button(label, y, x=MIDDLE):
 
 
 def social_button(label, **place):
-    return button("fbButton", label, (380, 96), "blue", icon=image("ui_friends"), font_size=32, **place)
+    return button("fbButton", label, (380, 96), "blue", icon=image("ui_friends"), font_size=34, **place)
 
 
 def purse(name, y):

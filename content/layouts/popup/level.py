@@ -1,16 +1,34 @@
 """The popups before, during and after a level."""
 
 from builder.nodes import group, image, text
-from layouts.kit import (BEST_SCORE_FONT, BLUE_TEXT_FONT, BODY_FONT, HEAD_FONT, MIDDLE, SCORE_FONT, body, button,
-                         close_button, ok_button, panel, popup, portrait, purse, scene, social_button, titled_panel, well)
+from layouts.kit import (
+    BEST_SCORE_FONT,
+    BLUE_TEXT_FONT,
+    BODY_FONT,
+    HEAD_FONT,
+    MIDDLE,
+    SCORE_FONT,
+    body,
+    button,
+    close_button,
+    ok_button,
+    panel,
+    popup,
+    portrait,
+    purse,
+    scene,
+    social_button,
+    titled_panel,
+    well,
+)
 
-TOP = 76
-FRIENDS_TOP = 716
+TOP = 66
+FRIENDS_TOP = 718
 BOOSTERS = ("booster_clown", "booster_moves", "booster_balloon")
 
 
 def _level_popup(*children):
-    return popup(titled_panel("Level 1", TOP, 620, crest=False), *children, close_button(TOP), _friends())
+    return popup(titled_panel("Level 1", TOP, 640, crest=False), *children, close_button(TOP), _friends())
 
 
 def _friends():
@@ -19,16 +37,25 @@ def _friends():
     offer = group(
         "fbContainer",
         well("ui_well_blue", size=(684, 204)),
-        image("ui_batsman", scale=.9, at=(22, 0)),
-        text("fbText", "Connect to see your friends’ scores and send them lives!", BLUE_TEXT_FONT, 27, at=(220, 16), size=(440, 72)),
-        social_button("Facebook Connect", at=(250, 96)),
+        image("ui_team_mates", at=(20, 2)),
+        text(
+            "fbText",
+            "Connect to see your friends’ scores and send them lives!",
+            BLUE_TEXT_FONT,
+            27,
+            at=(262, 16),
+            size=(406, 72),
+        ),
+        social_button("Facebook Connect", at=(275, 96)),
         at=(left, top),
     )
     return [
         panel(FRIENDS_TOP, 260, 740, "ui_panel_blue"),
         well("ui_well_blue", at=(left, top), size=(684, 204)),
         [_friend_row(f"slot{row + 1}", left + 6 + 112 * row, top + 10) for row in range(6)],
-        button("inviteFriendsButton", "Invite Friends", (300, 72), "blue", font_size=30, center=(MIDDLE, FRIENDS_TOP + 262)),
+        button(
+            "inviteFriendsButton", "Invite Friends", (300, 72), "blue", font_size=30, center=(MIDDLE, FRIENDS_TOP + 262)
+        ),
         offer,
     ]
 
@@ -46,9 +73,16 @@ def _friend_row(name, x, y):
 
 
 def _stars(y, spread, scale):
-    spots = ((MIDDLE - spread, y + 22 * scale, .86 * scale), (MIDDLE, y - 8 * scale, scale), (MIDDLE + spread, y + 22 * scale, .86 * scale))
+    spots = (
+        (MIDDLE - spread, y + 22 * scale, 0.86 * scale),
+        (MIDDLE, y - 8 * scale, scale),
+        (MIDDLE + spread, y + 22 * scale, 0.86 * scale),
+    )
     return [
-        [image("ui_star_socket", scale=size, center=(x, y)), group(f"star_{index}", image("ui_star", scale=size), center=(x, y))]
+        [
+            image("ui_star_socket", scale=size, center=(x, y)),
+            group(f"star_{index}", image("ui_star", scale=size), center=(x, y)),
+        ]
         for index, (x, y, size) in enumerate(spots)
     ]
 
@@ -58,7 +92,13 @@ def _booster(index, y):
     corner = (108, 106)
     moves = text("movesText", "+5", HEAD_FONT, 38, center=(65, 63), size=(70, 52))
     return [
-        group(f"boosterLock_{index}", image("ui_booster_locked"), image("ui_padlock", center=(66, 63)), center=center, size=(132, 132)),
+        group(
+            f"boosterLock_{index}",
+            image("ui_booster_locked"),
+            image("ui_padlock", center=(66, 63)),
+            center=center,
+            size=(132, 132),
+        ),
         group(
             f"boosterActive_{index}",
             image("ui_booster_open"),
@@ -77,12 +117,14 @@ def _booster(index, y):
 def _start():
     return _level_popup(
         image("ui_scene_low", center=(MIDDLE, TOP + 147)),
-        _stars(TOP + 144, 124, .72),
-        text("objectiveLabel", "Objective:", BODY_FONT, 32, color="$leather", center=(MIDDLE, TOP + 250), size=(400, 42)),
+        _stars(TOP + 144, 124, 0.72),
+        text(
+            "objectiveLabel", "Objective:", BODY_FONT, 32, color="$leather", center=(MIDDLE, TOP + 250), size=(400, 42)
+        ),
         body("collectLabel", "Collect all targets before moves run out!", TOP + 287, height=36, font_size=25),
-        well(center=(MIDDLE, TOP + 394), size=(540, 160)),
-        [_booster(index, TOP + 396) for index in range(len(BOOSTERS))],
-        ok_button("Play", TOP + 533),
+        well(center=(MIDDLE, TOP + 398), size=(540, 160)),
+        [_booster(index, TOP + 400) for index in range(len(BOOSTERS))],
+        ok_button("Play", TOP + 544),
     )
 
 
@@ -91,19 +133,19 @@ def _won():
         scene("ui_art_confetti", TOP + 72),
         _stars(TOP + 188, 160, 1.05),
         well("ui_well_night", center=(MIDDLE, TOP + 402), size=(540, 136)),
-        image("ui_batsman", scale=.72, center=(MIDDLE - 196, TOP + 388)),
+        image("ui_batsman", scale=0.72, center=(MIDDLE - 196, TOP + 388)),
         text("yScore", "Current Score: 0", SCORE_FONT, 36, center=(MIDDLE + 66, TOP + 380), size=(380, 52)),
         text("bScore", "Best score: 0", BEST_SCORE_FONT, 30, center=(MIDDLE + 66, TOP + 430), size=(380, 42)),
-        button("shareButton", "Share", (250, 96), "orange", font_size=44, center=(MIDDLE - 135, TOP + 531)),
-        ok_button("Next", TOP + 531, MIDDLE + 135),
+        button("shareButton", "Share", (250, 96), "orange", font_size=44, center=(MIDDLE - 135, TOP + 542)),
+        ok_button("Next", TOP + 542, MIDDLE + 135),
     )
 
 
 def _lost():
     return _level_popup(
         scene("Game-lose-art", TOP + 72, "ui_scene_dusk"),
-        body("bScore", "It didn't go too well\nBetter luck next time", TOP + 398, height=110, font_size=36),
-        button("replayButton", "Replay", (380, 96), font_size=44, center=(MIDDLE, TOP + 525)),
+        body("bScore", "It didn't go too well\nBetter luck next time", TOP + 404, height=110, font_size=36),
+        button("replayButton", "Replay", (380, 96), font_size=44, center=(MIDDLE, TOP + 536)),
     )
 
 
@@ -135,13 +177,21 @@ def _introduction():
 def _more_moves():
     top = 160
     return popup(
-        titled_panel("Out of moves!", top, 740),
+        titled_panel("Out of moves!", top, 760),
         scene("Game-lose-art", top + 76, "ui_scene_dusk"),
         purse("userHCv", top + 330),
         body("text", "You Lost The Match", top + 402, height=50, font_size=38),
-        text("offer", "Play on with 5 more moves?", BODY_FONT, 28, color="$leather", center=(MIDDLE, top + 448), size=(500, 40)),
-        button("buyMoves", "Keep Playing 25", (410, 96), coin=True, font_size=36, center=(MIDDLE, top + 534)),
-        button("exitButton", "End Game", (250, 96), "orange", font_size=34, center=(MIDDLE, top + 642)),
+        text(
+            "offer",
+            "Play on with 5 more moves?",
+            BODY_FONT,
+            28,
+            color="$leather",
+            center=(MIDDLE, top + 448),
+            size=(500, 40),
+        ),
+        button("buyMoves", "Keep Playing 25", (410, 96), coin=True, font_size=36, center=(MIDDLE, top + 540)),
+        button("exitButton", "End Game", (250, 96), "orange", font_size=34, center=(MIDDLE, top + 654)),
     )
 
 

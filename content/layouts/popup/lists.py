@@ -1,8 +1,19 @@
 """The popups that hold a scrolling list, and their rows."""
 
 from builder.nodes import group, image, nine_slice, text
-from layouts.kit import (BLUE_BUTTON_FONT, BODY_COLOUR, BODY_FONT, HEAD_FONT, MIDDLE, button, close_button, popup,
-                         portrait, titled_panel, well)
+from layouts.kit import (
+    BLUE_BUTTON_FONT,
+    BODY_COLOUR,
+    BODY_FONT,
+    HEAD_FONT,
+    MIDDLE,
+    button,
+    close_button,
+    popup,
+    portrait,
+    titled_panel,
+    well,
+)
 
 PANEL_WIDTH = 760
 LIST_WIDTH = 680
@@ -11,14 +22,14 @@ ROW_WIDTH = 654  # The rest of the list is for its scroll bar.
 
 def _list_popup(title, top, list_height, footer):
     """`footer(y)` gives what stands below the list."""
-    height = (list_height + 240) // 20 * 20
+    height = (list_height + 260) // 20 * 20
     list_top = top + 86
     return popup(
         titled_panel(title, top, height, PANEL_WIDTH),
-        well("ui_well_sky", center=(MIDDLE, list_top + list_height / 2), size=(LIST_WIDTH + 16, list_height + 24)),
+        well("ui_well_sky", center=(MIDDLE, list_top + list_height / 2), size=(LIST_WIDTH + 12, list_height + 20)),
         group("slotContainer", at=(MIDDLE - LIST_WIDTH / 2, list_top), size=(LIST_WIDTH, list_height)),
         footer((list_top + list_height + top + height - 16) / 2),
-        close_button(top, PANEL_WIDTH),
+        close_button(top),
     )
 
 
@@ -42,7 +53,9 @@ def _friend_picker(title):
 
 
 def _video_button(y):
-    return button("videoButton", "Watch video for Free Coin!", (550, 80), icon=image("ui_video"), font_size=30, center=(MIDDLE, y))
+    return button(
+        "videoButton", "Watch video for Free Coin!", (550, 80), icon=image("ui_video"), font_size=30, center=(MIDDLE, y)
+    )
 
 
 def _accept_all_button(y):
@@ -50,7 +63,9 @@ def _accept_all_button(y):
 
 
 def _row(height, *children):
-    return group("", nine_slice("ui_card", 22, at=(0, 2), size=(ROW_WIDTH, height - 4)), *children, size=(ROW_WIDTH, height))
+    return group(
+        "", nine_slice("ui_card", 22, at=(4, 0), size=(ROW_WIDTH - 4, height - 2)), *children, size=(ROW_WIDTH, height)
+    )
 
 
 def _row_text(name, words, font_size, **box):
@@ -60,7 +75,7 @@ def _row_text(name, words, font_size, **box):
 def _coin_row():
     return _row(
         110,
-        image("ui_coin_pile", center=(58, 53)),
+        image("ui_coin_pile", center=(62, 52)),
         text("coinValue", "3000", HEAD_FONT, 42, align="left", at=(116, 8), size=(300, 54)),
         _row_text("slotText", "Truckload Of Coins", 26, at=(116, 60), size=(330, 36)),
         button("buyButton", "$99.99", (180, 76), font_size=32, center=(ROW_WIDTH - 104, 54)),
@@ -77,9 +92,11 @@ def _message_row():
     )
     return _row(
         78,
-        portrait("picture", 8, 4, margin=9),
-        _row_text("messageText", "Asha sent you a life. You got free life! Return it back.", 21, at=(86, 8), size=(386, 58)),
-        image("ui_heart", scale=.6, center=(ROW_WIDTH - 152, 38)),
+        portrait("picture", 12, 3, margin=9),
+        _row_text(
+            "messageText", "Asha sent you a life. You got free life! Return it back.", 21, at=(90, 7), size=(382, 58)
+        ),
+        image("ui_heart", scale=0.6, center=(ROW_WIDTH - 152, 38)),
         accept,
     )
 

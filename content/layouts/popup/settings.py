@@ -1,8 +1,20 @@
 """The two settings popups and the help."""
 
 from builder.nodes import group, image, text
-from layouts.kit import (BODY_COLOUR, BODY_FONT, HEAD_FONT, MIDDLE, SCORE_FONT, body, button, close_button, popup, scene,
-                         social_button, titled_panel)
+from layouts.kit import (
+    BODY_COLOUR,
+    BODY_FONT,
+    HEAD_FONT,
+    MIDDLE,
+    SCORE_FONT,
+    body,
+    button,
+    close_button,
+    popup,
+    scene,
+    social_button,
+    titled_panel,
+)
 
 TOP = 140
 SIGN_IN_Y = TOP + 420
@@ -13,7 +25,16 @@ def _settings(*game_centre):
         "notificationButton",
         image("ui_tick_box", center=(30, 40)),
         group("tick", image("ui_tick"), center=(30, 40)),
-        text("label", "Notifications Enabled", BODY_FONT, 24, color=BODY_COLOUR, align="left", at=(68, 10), size=(270, 60)),
+        text(
+            "label",
+            "Notifications Enabled",
+            BODY_FONT,
+            24,
+            color=BODY_COLOUR,
+            align="left",
+            at=(68, 10),
+            size=(270, 60),
+        ),
         center=(MIDDLE - 8, TOP + 712),
         size=(310, 80),
     )
@@ -24,7 +45,15 @@ def _settings(*game_centre):
         social_button("Login to Facebook", center=(MIDDLE, TOP + 526)),
         button("supportButton", "Support", (310, 80), "orange", font_size=34, center=(MIDDLE, TOP + 626)),
         notifications,
-        text("version", "version: 00.00.11", BODY_FONT, 20, color="$cream_deep", center=(MIDDLE, TOP + 766), size=(300, 28)),
+        text(
+            "version",
+            "version: 00.00.11",
+            BODY_FONT,
+            20,
+            color="$wood_dark",
+            center=(MIDDLE, TOP + 766),
+            size=(300, 28),
+        ),
         close_button(TOP),
     )
 
@@ -48,20 +77,28 @@ def _google_settings():
 def _other_settings():
     return _settings(
         _honours_buttons(),
-        button("gamecenterButton", "Log in to Game Center", (460, 90), "red", icon=group("icon", image("gameCenter_icon")),
-               font=HEAD_FONT, font_size=29, center=(MIDDLE, SIGN_IN_Y)),
+        button(
+            "gamecenterButton",
+            "Log in to Game Center",
+            (460, 90),
+            "red",
+            icon=group("icon", image("gameCenter_icon")),
+            font=HEAD_FONT,
+            font_size=29,
+            center=(MIDDLE, SIGN_IN_Y),
+        ),
     )
 
 
 def _help():
     top = 170
     return popup(
-        titled_panel("How to play", top, 720),
+        titled_panel("How to play", top, 740),
         group("imageContainer", center=(MIDDLE, top + 276), size=(520, 400)),
-        body("popupText", "Swap items to match three of the same color.", top + 528, font_size=29),
-        button("prevButton", "Prev", (170, 90), center=(MIDDLE - 176, top + 628)),
-        text("pageCount", "1/12", SCORE_FONT, 40, center=(MIDDLE, top + 626), size=(160, 56)),
-        button("nextButton", "Next", (170, 90), center=(MIDDLE + 176, top + 628)),
+        body("popupText", "Swap items to match three of the same color.", top + 532, font_size=29),
+        button("prevButton", "Prev", (170, 90), center=(MIDDLE - 176, top + 638)),
+        text("pageCount", "1/12", SCORE_FONT, 40, center=(MIDDLE, top + 636), size=(160, 56)),
+        button("nextButton", "Next", (170, 90), center=(MIDDLE + 176, top + 638)),
         close_button(top),
     )
 

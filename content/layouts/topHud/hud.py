@@ -46,7 +46,11 @@ def _top_bar():
 
 def _fan_button(name, texture, position):
     angle = math.radians(FAN_ANGLES[position])
-    return group(name, image(texture), center=(GEAR_CENTER[0] + FAN_RADIUS * math.cos(angle), GEAR_CENTER[1] + FAN_RADIUS * math.sin(angle)))
+    return group(
+        name,
+        image(texture),
+        center=(GEAR_CENTER[0] + FAN_RADIUS * math.cos(angle), GEAR_CENTER[1] + FAN_RADIUS * math.sin(angle)),
+    )
 
 
 def _corner():
@@ -67,7 +71,9 @@ def _corner():
 
 
 def layouts():
-    more_games = button("moreGames", "More Games", (250, 88), font_size=32, at=(12, SCREEN[1] - 100), anchor=dict(left=12, bottom=12))
+    more_games = button(
+        "moreGames", "More Games", (250, 88), font_size=32, at=(12, SCREEN[1] - 100), anchor=dict(left=12, bottom=12)
+    )
     # The view slips its veil in above "topHud" after moving "bottomHud" there, so the corner must come first.
     hud = group("hud", more_games, _corner(), _top_bar(), layout="anchor", size=SCREEN)
     yield "topHud", group("", hud)

@@ -23,5 +23,9 @@ def check(context):
     if unlisted:
         raise ContentError(source, f"does not list {', '.join(unlisted)}")
     missing = sorted(listed - context.outputs)
+    # The game returns to the map from a level that is not there; it cannot do without anything else.
+    essential = [name for name in missing if not name.startswith("assets/levels/level_")]
+    if essential:
+        raise ContentError(source, f"lists {', '.join(essential)}, which nothing makes")
     if missing:
-        print(f"content: {len(missing)} listed files have no source, among them {missing[0]}", file=sys.stderr)
+        print(f"content: {len(missing)} levels have no source yet", file=sys.stderr)

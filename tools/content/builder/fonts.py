@@ -88,7 +88,9 @@ class _Font:
             page.paste(image, (x, y))
             region = dict(x=x, y=y, width=image.width, height=image.height)
             advance = round(self._length(character)) + self._style.spacing
-            _add(chars, "char", id=ord(character), **region, xoffset=left, yoffset=self._baseline + top, xadvance=advance)
+            _add(
+                chars, "char", id=ord(character), **region, xoffset=left, yoffset=self._baseline + top, xadvance=advance
+            )
         pairs = list(self._kerning_pairs())
         kernings = _add(root, "kernings", count=len(pairs))
         for first, second, amount in pairs:
@@ -132,7 +134,9 @@ class _Font:
         return self._face.getlength(text, features=["-liga"]) / OVERSAMPLING
 
     def _kerning_pairs(self):
-        lengths = {character: self._length(character) for character in ASCII if character.isalpha() or character in ".,"}
+        lengths = {
+            character: self._length(character) for character in ASCII if character.isalpha() or character in ".,"
+        }
         for first in lengths:
             for second in lengths:
                 amount = round(self._length(first + second) - lengths[first] - lengths[second])

@@ -18,11 +18,13 @@ def build(context, textures, parts):
             output = f"assets/{folder}/{name}.json"
             if output in context.outputs:
                 raise ContentError(script, f'the layout "{name}" is defined twice')
-            exported = _Exporter(f"{script} ({name})", sizes, parts).export(root)
+            exported = Exporter(f"{script} ({name})", sizes, parts).export(root)
             context.write(output, json.dumps(exported, indent=1) + "\n")
 
 
-class _Exporter:
+class Exporter:
+    """Spells a node tree out in full, checking that what it names exists."""
+
     def __init__(self, source, texture_sizes, parts):
         self._source = source
         self._texture_sizes = texture_sizes

@@ -25,7 +25,9 @@ class Parts:
         self._colours = palette.COLOURS
         self._styles = ""
         self._definitions = {}
-        self._read_definitions(palette.__file__, f'<svg xmlns="{SVG}"><defs>{"".join(palette.gradients())}</defs></svg>')
+        self._read_definitions(
+            palette.__file__, f'<svg xmlns="{SVG}"><defs>{"".join(palette.gradients())}</defs></svg>'
+        )
         for path in sorted(folder.glob("*.svg")):
             self._read_definitions(path, path.read_text(encoding="utf-8"))
 

@@ -14,10 +14,12 @@ def coin_pile():
 
     def stack(x, base, coins):
         return "".join(
-            f'<path d="M{x - 19} {y}v7a19 8 0 0 0 38 0v-7Z" fill="url(#gold-across)" stroke="$gold_deep" stroke-width="1.4"/>'
+            f'<path d="M{x - 19} {y}v7a19 8 0 0 0 38 0v-7Z" fill="url(#gold-across)" stroke="$gold_deep" '
+            'stroke-width="1.4"/>'
             f'<ellipse cx="{x}" cy="{y}" rx="19" ry="8" fill="$gold_light" stroke="$gold_deep" stroke-width="1.4"/>'
             f'<ellipse cx="{x}" cy="{y}" rx="12" ry="4.5" fill="$gold"/>'
-            for y in range(base, base - 8 * coins, -8))
+            for y in range(base, base - 8 * coins, -8)
+        )
 
     return stack(52, 58, 6) + stack(24, 76, 4) + stack(77, 70, 4) + place(use("coin"), 56, 72, 52)
 
@@ -28,15 +30,23 @@ def _star_socket():
 
 
 def _portrait():
-    return svg(50, 50, '<rect width="50" height="50" fill="$sky_light"/>'
-                       '<g fill="$sky_dark"><circle cx="25" cy="23" r="11"/><path d="M5 50Q5 36 25 36Q45 36 45 50Z"/></g>'
-                       '<path d="M13 19Q13 7 25 7Q35 7 37 16L44 19Z" fill="$sky_deep"/>')
+    return svg(
+        50,
+        50,
+        '<rect width="50" height="50" fill="$sky_light"/>'
+        '<g fill="$sky_dark"><circle cx="25" cy="23" r="11"/><path d="M5 50Q5 36 25 36Q45 36 45 50Z"/></g>'
+        '<path d="M13 19Q13 7 25 7Q35 7 37 16L44 19Z" fill="$sky_deep"/>',
+    )
 
 
 def _portrait_frame():
     """Leaves 50 x 50 for the picture in its middle."""
-    return svg(70, 70, '<rect x="3" y="3" width="64" height="64" rx="11" fill="url(#gold-down)" class="ink"/>'
-                       '<rect x="9" y="9" width="52" height="52" rx="2" fill="$gold_deep"/>')
+    return svg(
+        70,
+        70,
+        '<rect x="3" y="3" width="64" height="64" rx="11" fill="url(#gold-down)" class="ink"/>'
+        '<rect x="9" y="9" width="52" height="52" rx="2" fill="$gold_deep"/>',
+    )
 
 
 def pictures():

@@ -164,7 +164,9 @@ def _links(source, cells):
     by_ends = {frozenset((link.start, link.end)): link for link in links}
     for table in map(dict, source.get("links", [])):
         link = _link_between(by_ends, *table.pop("between", ((), ())))
-        by_ends[frozenset((link.start, link.end))] = _record(Link, table, start=link.start, end=link.end, slide=link.slide)
+        by_ends[frozenset((link.start, link.end))] = _record(
+            Link, table, start=link.start, end=link.end, slide=link.slide
+        )
     return by_ends
 
 
@@ -177,7 +179,9 @@ def _link_between(links, first, second):
 
 def _area(places, links):
     """The loop as pairs of a place and the link that leads on from it."""
-    return [(tuple(place), _link_between(links, place, onward)) for place, onward in zip(places, places[1:] + places[:1])]
+    return [
+        (tuple(place), _link_between(links, place, onward)) for place, onward in zip(places, places[1:] + places[:1])
+    ]
 
 
 def _objective(target, details):

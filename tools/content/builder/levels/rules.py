@@ -132,6 +132,10 @@ def _supply(level, target):
     if target == "delivery":
         return sum(_supply(level, item) for item in DELIVERIES)
     # Clowns and a colour's specials can always be made by matching.
-    if target in ("any", "clown") or level.weights.get(target, 0) > 0 or KINDS[target].colour in _colours_in_play(level):
+    if (
+        target in ("any", "clown")
+        or level.weights.get(target, 0) > 0
+        or KINDS[target].colour in _colours_in_play(level)
+    ):
         return math.inf
     return sum(cell.block == target for cell in cells) + level.delivery.queue.count(target)
