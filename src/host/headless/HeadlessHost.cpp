@@ -1,5 +1,8 @@
 #include "host/headless/HeadlessHost.h"
 
+#include "host/graphics/Pictures.h"
+#include "host/headless/Camera.h"
+#include "platform/assets/FallbackFont.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/display/Stage.h"
 
@@ -19,6 +22,8 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options)
     Singletons::install<platform::Package>(_package);
     Singletons::install<platform::AudioOutput>(_audio);
     Singletons::install<platform::StoreMedium>(_stores);
+    Singletons::install<platform::ImageDecoder>(std::make_shared<SdlImageDecoder>());
+    platform::registerFallbackFont();
     platform::Stage::instance().resizeScreen(options.screenWidth, options.screenHeight);
 }
 
@@ -42,6 +47,12 @@ void HeadlessHost::pressKey(platform::Key key) {
 void HeadlessHost::type(std::string_view text) {
     for (const char& character : text)
         _device->dispatch(platform::KeyEvent(platform::Key::Character, {&character, 1}));
+}
+
+Screenshot HeadlessHost::screenshot() {
+    if (!_camera)
+        _camera = std::make_unique<Camera>();
+    return _camera->shoot();
 }
 
 } // namespace host

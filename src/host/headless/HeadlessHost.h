@@ -9,6 +9,9 @@
 
 namespace host {
 
+class Camera;
+struct Screenshot;
+
 /// The device that a headless host stands in for. A copy shares the stores, so it describes the same installation.
 struct HeadlessOptions {
     DeviceKind device = DeviceKind::Android;
@@ -37,6 +40,9 @@ public:
     /// Presses one key for each character of an ASCII text.
     void type(std::string_view text);
 
+    /// Draws the stage with the real renderer. Camera.h has the result's type.
+    Screenshot screenshot();
+
     HeadlessSystem& system() { return *_system; }
     HeadlessDevice& device() { return *_device; }
     HeadlessPackage& package() { return *_package; }
@@ -49,6 +55,7 @@ private:
     std::shared_ptr<HeadlessPackage> _package = std::make_shared<HeadlessPackage>();
     std::shared_ptr<RecordingAudio> _audio = std::make_shared<RecordingAudio>();
     std::shared_ptr<MemoryStoreMedium> _stores;
+    std::unique_ptr<Camera> _camera;
 };
 
 } // namespace host

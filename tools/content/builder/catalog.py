@@ -45,4 +45,5 @@ FONT_ATLASES = {
     "ZoltyScore": "fonts",
     "rundschriftMAP": "atlas",
     "gameplayFont": "gameStage",
+    "FallbackFont": LOOSE_PICTURES,
 }

@@ -9,7 +9,7 @@ import numpy
 from PIL import Image, ImageColor, ImageDraw, ImageFont
 
 from . import described_png, packing
-from .catalog import ATLASES, FONT_ATLASES
+from .catalog import ATLASES, FONT_ATLASES, LOOSE_PICTURES
 from .context import run_tool
 from .documents import parse_toml
 from .errors import ContentError
@@ -52,7 +52,8 @@ def build(context, parts):
         ingredients = [Path(__file__), Path(packing.__file__), name, style, typeface]
         page = context.cache.file(ingredients, ".png", lambda path: _Font(style, typeface).save(name, path))
         atlas = FONT_ATLASES[name]
-        context.write(f"assets/{ATLASES[atlas].folder}/{name}.fnt", described_png.description(page))
+        folder = atlas if atlas == LOOSE_PICTURES else ATLASES[atlas].folder
+        context.write(f"assets/{folder}/{name}.fnt", described_png.description(page))
         return Texture(name, atlas, source, page)
 
     return context.map(build_font, tables)

@@ -1,0 +1,193 @@
+#include "host/desktop/DesktopHost.h"
+
+#include "host/common/FolderPackage.h"
+#include "host/common/FolderStoreMedium.h"
+#include "host/desktop/DesktopSystem.h"
+#include "host/desktop/Letterbox.h"
+#include "host/desktop/Mixer.h"
+#include "host/graphics/Pictures.h"
+#include "platform/assets/FallbackFont.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/display/Stage.h"
+#include "platform/services/KeyEvent.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <chrono>
+#include <thread>
+
+namespace host {
+
+using namespace platform;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* TITLE = "Zun Cricket";
+constexpr Size DESIGN_SIZE{768, 1024};
+constexpr Size SMALLEST_WINDOW{120, 120};
+
+/// Says how many fixed steps the time that has passed is worth.
+class Pacer {
+public:
+    /// Sleeps until at least one step is due.
+    int waitForSteps() {
+        std::this_thread::sleep_until(_due);
+        const auto steps = 1 + (Time::now() - _due) / STEP;
+        _due += steps * STEP;
+        return static_cast<int>(std::min(steps, MOST_STEPS));
+    }
+
+private:
+    using Time = std::chrono::steady_clock;
+
+    static constexpr Time::duration STEP = Time::duration(std::chrono::seconds(1)) / FrameLoop::STEPS_PER_SECOND;
+    /// After a longer stall the game carries on from where it stood, instead of racing to catch up.
+    static constexpr Time::rep MOST_STEPS = 6;
+
+    Time::time_point _due = Time::now();
+};
+
+fs::path findPackage() {
+    fs::path folder = FolderPackage::defaultFolder();
+    std::error_code ignored;
+    if (!fs::is_directory(folder / "assets", ignored))
+        throw std::runtime_error(fmt::format("the game's assets are missing from {}", folder.string()));
+    return folder;
+}
+
+/// The design size, or as much of it as leaves room for the window's frame.
+Size defaultWindowSize() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return DESIGN_SIZE;
+    const int height =
+        std::min({DESIGN_SIZE.height, usable.h * 15 / 16, usable.w * DESIGN_SIZE.height / DESIGN_SIZE.width});
+    return screenFor({DESIGN_SIZE.width, height});
+}
+
+std::optional<Key> keyFor(SDL_Keycode code) {
+    switch (code) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+        return Key::Back;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return Key::Enter;
+    case SDLK_BACKSPACE:
+        return Key::Backspace;
+    case SDLK_UP:
+        return Key::Up;
+    case SDLK_DOWN:
+        return Key::Down;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+DesktopHost::DesktopHost(const Options& options)
+    : _packageFolder(findPackage()),
+      _dataFolder(options.dataFolder()),
+      _window(_video, TITLE, options.size.value_or(defaultWindowSize())),
+      _screen(screenFor(_window.pixelSize())),
+      _device(std::make_shared<DesktopDevice>(options.device, options.online)) {
+    SDL_SetWindowMinimumSize(_window.handle(), SMALLEST_WINDOW.width, SMALLEST_WINDOW.height);
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+
+    Singletons::install<System>(std::make_shared<DesktopSystem>());
+    Singletons::install<Device>(_device);
+    Singletons::install<Package>(std::make_shared<FolderPackage>(_packageFolder));
+    Singletons::install<ImageDecoder>(std::make_shared<SdlImageDecoder>());
+    Singletons::install<StoreMedium>(std::make_shared<FolderStoreMedium>(_dataFolder));
+    if (auto mixer = Mixer::open())
+        Singletons::install<AudioOutput>(std::move(mixer));
+    setWindowIcon(_window, Package::instance().read("assets/icon.png").value_or(""));
+    registerFallbackFont();
+    // The application reads the size as it starts, and hears of it once it listens.
+    Stage::instance().resizeScreen(_screen.width, _screen.height);
+}
+
+DesktopHost::~DesktopHost() {
+    Singletons::reset();
+}
+
+void DesktopHost::run() {
+    Stage::instance().resizeScreen(_screen.width, _screen.height);
+    _device->dispatch(Device::INVOKE);
+    for (Pacer pacer; !_device->exitRequested();) {
+        int steps = pacer.waitForSteps();
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;)
+            handle(event);
+        for (; steps > 0 && !_device->exitRequested(); --steps)
+            FrameLoop::instance().step();
+        drawIfChanged();
+    }
+    // A phone, too, sends an application to the background before it ends it.
+    _device->setActive(false);
+}
+
+void DesktopHost::handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        return _device->exit();
+    case SDL_WINDOWEVENT:
+        return handleWindow(event.window);
+    case SDL_KEYDOWN:
+        return handleKey(event.key);
+    case SDL_TEXTINPUT:
+        return _device->dispatch(KeyEvent(Key::Character, event.text.text));
+    case SDL_MOUSEMOTION:
+        return touch(TouchPhase::Moved, event.motion.x, event.motion.y);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            touch(event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended, event.button.x,
+                  event.button.y);
+        return;
+    default:
+        return;
+    }
+}
+
+void DesktopHost::handleWindow(const SDL_WindowEvent& event) {
+    if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.event == SDL_WINDOWEVENT_FOCUS_LOST)
+        _device->setActive(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+    // Exposed, resized, restored or moved to another display: window events are too rare to be worth telling apart.
+    _windowNeedsDrawing = true;
+}
+
+void DesktopHost::handleKey(const SDL_KeyboardEvent& event) {
+    const auto key = keyFor(event.keysym.sym);
+    // A held back key must not close one popup after another.
+    if (key && !(event.repeat != 0 && key == Key::Back))
+        _device->dispatch(KeyEvent(*key));
+}
+
+void DesktopHost::touch(TouchPhase phase, int windowX, int windowY) {
+    const Rect area = letterbox(_screen, _window.size());
+    const Point pointer{static_cast<double>(windowX), static_cast<double>(windowY)};
+    if (phase == TouchPhase::Began && !area.contains(pointer))
+        return;
+    Stage& stage = Stage::instance();
+    stage.touch(phase, {(pointer.x - area.x) * stage.stageWidth() / area.width,
+                        (pointer.y - area.y) * stage.stageHeight() / area.height});
+}
+
+void DesktopHost::drawIfChanged() {
+    if (_window.isMinimised())
+        return;
+    Stage::instance().paint(_painted);
+    if (!std::exchange(_windowNeedsDrawing, false) && _painted == _shown)
+        return;
+    std::swap(_painted, _shown);
+    // Lets go of the last scene's sheets before the next one's are loaded.
+    _painted.clear();
+    _renderer.draw(_shown, _screen, letterbox(_screen, _window.pixelSize()));
+    _window.present();
+}
+
+} // namespace host

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "host/graphics/GlWindow.h"
+#include "platform/display/DrawList.h"
+
+namespace host {
+
+/// Draws draw lists with OpenGL ES 2, one call for each batch.
+/// A sheet goes to the graphics device when it is first shown, and leaves it once no texture holds it any more.
+class Renderer {
+public:
+    /// The window must outlive the renderer.
+    explicit Renderer(const GlWindow& window);
+    ~Renderer();
+
+    /// Stretches a list of that size over an area of the window, in pixels from its top left. The rest is black.
+    void draw(const platform::DrawList& list, Size listSize, const platform::Rect& area);
+    /// Draws a list on black, away from the window, and reads the pixels back.
+    platform::Bitmap capture(const platform::DrawList& list, Size size);
+
+private:
+    class Gpu;
+
+    const GlWindow& _window;
+    std::unique_ptr<Gpu> _gpu;
+};
+
+} // namespace host
