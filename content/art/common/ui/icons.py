@@ -26,7 +26,7 @@ def coin_pile():
 
 def _star_socket():
     shape = '<use href="#star-shape" transform="translate(50 55) scale(.92)" stroke-linejoin="round" '
-    return shape + 'fill="$night_dark" fill-opacity=".6" stroke="$cream_light" stroke-width="2.4"/>'
+    return shape + 'fill="$night" fill-opacity=".92" stroke="$cream_light" stroke-width="2.4"/>'
 
 
 def _portrait():
