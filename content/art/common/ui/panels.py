@@ -101,10 +101,6 @@ def _mirrored(drawing, width):
     return f'<g transform="translate({width}) scale(-1 1)">{drawing}</g>'
 
 
-def _callout():
-    return svg(72, 72, '<rect x="2" y="2" width="68" height="68" rx="22" fill="$cream_light" class="ink"/>')
-
-
 def _counter():
     return svg(
         80,
@@ -140,7 +136,6 @@ def pictures():
     yield "ui_panel", _panel("leather", "$cream", "$cream_dark", 28)
     yield "ui_panel_blue", _panel("night", "$sky_dark", "$sky_deep", 20)
     yield "pop-up_inner_base", _panel("leather", "$night", "$night_dark", 19, border=40, middle=40)
-    yield "ui_callout", _callout()
     yield "ui_well", _well("$cream_dark", "#d3b27c", "$cream_deep")
     yield "ui_well_night", _well("$night", "$night_deep", "$ink")
     yield "ui_well_sky", _well("$sky", "$sky_dark", "$sky_deep")
