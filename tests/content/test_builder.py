@@ -15,6 +15,7 @@ sys.path.insert(0, str(ROOT / "tools" / "content"))
 
 from builder import asset_list, atlases, fonts, layouts, packing, pictures, stamp
 from builder.cache import Cache
+from builder.catalog import FONT_ATLASES
 from builder.context import Context
 from builder.errors import ContentError
 from builder.nodes import group, image, nine_slice, text
@@ -147,7 +148,7 @@ class Fonts(BuilderTest):
 
         pages = fonts.build(self.context(content=ROOT / "content"), PARTS)
 
-        self.assertEqual(len(pages), 11)
+        self.assertCountEqual([page.name for page in pages], FONT_ATLASES)
         for page in pages:
             descriptor = ElementTree.parse(next(self.out.rglob(f"{page.name}.fnt")))
             glyphs = {chr(int(char.get("id"))): char for char in descriptor.iter("char")}
