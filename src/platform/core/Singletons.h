@@ -50,6 +50,12 @@ public:
         return installed;
     }
 
+    /// The next get() makes a new T. The old one lives on until reset(), since others may still refer to it.
+    template <class T>
+    static void forget() {
+        _slot<T> = nullptr;
+    }
+
     /// Destroys every instance, the youngest first.
     static void reset();
 

@@ -30,6 +30,17 @@ void Stage::touch(TouchPhase phase, Point position) {
     }
 }
 
+void Stage::hover(Point position) {
+    const auto target = shared(hitTest(position));
+    const auto previous = std::exchange(_hovered, target).lock();
+    if (previous == target)
+        return;
+    if (previous)
+        previous->dispatch(HOVER_ENDED);
+    if (target)
+        target->dispatch(HOVER_BEGAN);
+}
+
 void Stage::paint(DrawList& list) const {
     list.clear();
     const Rect screen{0, 0, static_cast<double>(_screenWidth), static_cast<double>(_screenHeight)};

@@ -12,6 +12,9 @@ class Stage : public Sprite, public Singleton<Stage> {
 public:
     /// The screen has a new size. The host also sends it once at the start.
     static constexpr std::string_view RESIZE = "resize";
+    /// Sent on an object, without bubbling, when a mouse with no button down comes to point at it, and when it leaves.
+    static constexpr std::string_view HOVER_BEGAN = "hoverBegan";
+    static constexpr std::string_view HOVER_ENDED = "hoverEnded";
 
     int stageWidth() const { return _stageWidth; }
     int stageHeight() const { return _stageHeight; }
@@ -27,6 +30,8 @@ public:
     /// For the host: routes one step of the finger, at a logical position. When the touched object leaves the stage,
     /// the rest of the touch goes to the nearest of its former ancestors that is still there.
     void touch(TouchPhase phase, Point position);
+    /// For a host with a mouse: where it points while no button is down.
+    void hover(Point position);
 
     /// For the host: replaces the list's contents with the stage as it looks now, in screen pixels.
     void paint(DrawList& list) const;
@@ -39,6 +44,7 @@ private:
     /// The object under the finger when it came down, then its ancestors at that time.
     std::vector<std::weak_ptr<DisplayObject>> _touchChain;
     Point _touchPosition;
+    std::weak_ptr<DisplayObject> _hovered;
     int _stageWidth = 768;
     int _stageHeight = 1024;
     int _screenWidth = 768;

@@ -10,14 +10,6 @@ namespace {
 
 constexpr double SMALLEST_FONT_SIZE = 4;
 
-/// The share of the spare room that goes before the text.
-template <class Align>
-double leadingShare(Align align) {
-    if (align == Align{})
-        return 0;
-    return align == Align::Center ? 0.5 : 1;
-}
-
 } // namespace
 
 TextField::TextField(double width, double height, std::string_view text, std::string_view fontName, double fontSize,

@@ -11,6 +11,14 @@ class TextLayout;
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };
 
+/// The share of the spare room that goes before aligned content: none, half or all of it.
+template <class Align>
+double leadingShare(Align align) {
+    if (align == Align{})
+        return 0;
+    return align == Align::Center ? 0.5 : 1;
+}
+
 /// UTF-8 text in a bitmap font, wrapped and aligned (at first centred) in a box. An unknown font or glyph falls back.
 class TextField : public DisplayObject {
 public:

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-enum class Key { Back, Escape, Enter, Backspace, Up, Down, Character, Other };
+enum class Key { Back, Escape, Enter, Backspace, Up, Down, Keypad0, Character, Other };
 
 /// A key went down. Typing comes as one Key::Character event for each character.
 class KeyEvent : public Event {

@@ -1,7 +1,6 @@
 #include "platform/ui/Button.h"
 
-#include "platform/core/Singletons.h"
-#include "platform/display/TouchEvent.h"
+#include "platform/display/Stage.h"
 #include "platform/ui/Theme.h"
 
 #include <algorithm>
@@ -24,6 +23,8 @@ Button::Button(std::string_view styleName) : _styleName(styleName) {}
 void Button::onCreated() {
     setFace(*this);
     addListener(TouchEvent::TOUCH, this, &Button::onTouch);
+    addListener(Stage::HOVER_BEGAN, this, &Button::onHoverBegan);
+    addListener(Stage::HOVER_ENDED, this, &Button::cancelPress);
     addListener(REMOVED_FROM_STAGE, this, &Button::cancelPress);
     if (const auto* theme = Singletons::find<Theme>())
         theme->style(*this, _styleName);
@@ -117,6 +118,11 @@ void Button::onTouch(const TouchEvent& touch) {
     cancelPress();
     if (under)
         trigger();
+}
+
+void Button::onHoverBegan() {
+    if (_enabled)
+        enterState(HOVER_STATE);
 }
 
 bool Button::isUnder(const TouchEvent& touch) const {

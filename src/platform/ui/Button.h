@@ -56,6 +56,7 @@ private:
     };
 
     void onTouch(const TouchEvent& touch);
+    void onHoverBegan();
     bool isUnder(const TouchEvent& touch) const;
     void enterState(std::string_view state);
     void pressFace();

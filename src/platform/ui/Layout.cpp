@@ -4,14 +4,6 @@
 
 namespace platform {
 
-double leadingShare(HAlign align) {
-    return align == HAlign::Left ? 0 : align == HAlign::Center ? 0.5 : 1;
-}
-
-double leadingShare(VAlign align) {
-    return align == VAlign::Top ? 0 : align == VAlign::Center ? 0.5 : 1;
-}
-
 void placeCorner(DisplayObject& object, Point corner) {
     const Rect bounds = object.bounds();
     object.setPosition(corner + (object.position() - Point{bounds.x, bounds.y}));

@@ -30,10 +30,6 @@ public:
     virtual Point arrange(std::span<const DisplayObjectPtr> items, const FixedSize& size) const = 0;
 };
 
-/// The share of the spare room that goes before the content: none, half or all of it.
-double leadingShare(HAlign align);
-double leadingShare(VAlign align);
-
 /// Moves the top left corner of the object's bounds, wherever its pivot is.
 void placeCorner(DisplayObject& object, Point corner);
 

@@ -15,26 +15,25 @@ using namespace platform;
 namespace zun {
 namespace {
 
-constexpr double LABEL_SIZE = 28;
+constexpr double LABEL_SIZE = 26;
 constexpr double CALLOUT_PADDING = 24;
 
 struct NineSlice {
     std::string_view texture;
     Rect grid;
-    double scale = 1;
 };
 
 constexpr NineSlice SCROLL_TRACK{"ui_scroll_track", {8, 16, 4, 16}};
 constexpr NineSlice SCROLL_THUMB{"ui_scroll_thumb", {8, 16, 4, 16}};
-constexpr NineSlice GREEN_BUTTON{"ui_button_green", {40, 40, 16, 16}, 0.625};
-constexpr NineSlice BUBBLE{"ui_card", {24, 24, 16, 16}};
+constexpr NineSlice GREEN_BUTTON{"ui_button_small", {26, 24, 12, 8}};
+constexpr NineSlice BUBBLE{"ui_card", {22, 22, 12, 12}};
 
 TexturePtr texture(std::string_view name) {
     return GlobalAssetManager::instance().getTexture(name, SceneNames::COMMON);
 }
 
 DisplayObjectPtr skin(const NineSlice& slice) {
-    return create<Scale9Image>(texture(slice.texture), slice.grid, slice.scale);
+    return create<Scale9Image>(texture(slice.texture), slice.grid);
 }
 
 std::function<void()> sound(std::string_view name) {
