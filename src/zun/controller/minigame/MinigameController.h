@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/core/Clock.h"
+#include "platform/core/Xml.h"
+#include "zun/interfaces/IController.h"
+
+namespace minigames {
+class BattleManager;
+class MinigameManager;
+class Player;
+struct GameData;
+} // namespace minigames
+
+namespace zun {
+
+class MinigameView;
+
+/// The scene of one level: it turns a level file into a running game, on a clock of its own.
+/// A level that cannot be built is logged, and leads back to the map.
+class MinigameController : public IController {
+public:
+    /// Reads {levelNum}, the level's index, and {level}, the name of a file to play in place of the current level's.
+    void init(const platform::Value& data) override;
+    std::shared_ptr<BaseView> currentView() const override;
+    void clean() override;
+
+    /// Stops the level's clock; popups and the top HUD go on.
+    void pause();
+    void resume();
+    /// Continues a lost level with five moves, whatever the count.
+    void buyMoves(int count);
+
+    /// Null when no level has been built, and after clean().
+    minigames::BattleManager* battleManager() const { return _battleManager.get(); }
+    minigames::GameData* gameData() const { return _gameData.get(); }
+
+protected:
+    void onCreated() override;
+
+private:
+    bool buildLevel(const std::string& levelId);
+    void placeBoard(const platform::XmlElement& level);
+    void readLevelData(std::shared_ptr<const platform::XmlElement> level);
+    void startSinglePlayerGame();
+    void buildBoard();
+    void bindHud();
+    void bindPowerUps(const minigames::Player& player);
+    void returnToMap();
+
+    std::shared_ptr<platform::Clock> _clock;
+    std::shared_ptr<MinigameView> _currentView;
+    std::shared_ptr<minigames::GameData> _gameData;
+    std::shared_ptr<minigames::BattleManager> _battleManager;
+    std::shared_ptr<minigames::MinigameManager> _minigame;
+};
+
+} // namespace zun
