@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+
 namespace platform {
 namespace {
 
@@ -26,6 +28,20 @@ std::string percentEncoded(std::string_view text) {
     for (const char c : text)
         encoded += isUnreserved(c) ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
     return encoded;
+}
+
+std::string percentDecoded(std::string_view text) {
+    std::string decoded;
+    while (!text.empty()) {
+        const auto digits = text.substr(1, 2);
+        unsigned char byte = 0;
+        const bool isEscape =
+            text[0] == '%' &&
+            std::from_chars(digits.data(), digits.data() + digits.size(), byte, 16).ptr - digits.data() == 2;
+        decoded += isEscape ? static_cast<char>(byte) : text[0];
+        text.remove_prefix(isEscape ? 3 : 1);
+    }
+    return decoded;
 }
 
 } // namespace platform

@@ -31,5 +31,7 @@ void loadUrl(UrlRequest request, UrlLoader::Answer answer);
 
 /// Makes any text safe as one path segment or query value of an address.
 std::string percentEncoded(std::string_view text);
+/// Undoes percentEncoded(); a percent sign that begins no escape stays.
+std::string percentDecoded(std::string_view text);
 
 } // namespace platform

@@ -12,6 +12,7 @@ class KeyEvent;
 namespace zun {
 
 class IController;
+class IHudView;
 
 /// Answers the back key and Escape: closes the popup in front, or folds the HUD's settings fan, or asks whether to
 /// quit the game or the level. It also holds the few facts about the screen that this depends on.
@@ -33,7 +34,7 @@ public:
 
 private:
     void goBack();
-    bool foldSettingsFan();
+    std::shared_ptr<IHudView> hudView() const;
 };
 
 } // namespace zun
