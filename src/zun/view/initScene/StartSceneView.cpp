@@ -45,7 +45,7 @@ void StartSceneView::createView() {
 }
 
 void StartSceneView::layoutToScreenRatio() {
-    _layout->child("container")->setSize(stageWidth(), stageHeight());
+    _layout->child("container")->setSize(_stageWidth, _stageHeight);
     BaseView::layoutToScreenRatio();
 }
 
@@ -56,14 +56,14 @@ void StartSceneView::clean() {
 
 void StartSceneView::setUpStartButton() {
     const auto group = _layout->child<Sprite>("startButton");
-    group->setY(stageHeight() - START_BUTTON_ABOVE_BOTTOM);
+    group->setY(_stageHeight - START_BUTTON_ABOVE_BOTTOM);
     _startButton = Controls::layButtonOver(*group);
     _startButton->addListener(Button::TRIGGERED, this, &StartSceneView::onStartPressed);
 }
 
 void StartSceneView::setUpGameCenterButton() {
     _gameCenterGroup = _layout->child<Sprite>("gameCenterButton");
-    _gameCenterGroup->setY(stageHeight() - GAME_CENTER_BUTTON_ABOVE_BOTTOM);
+    _gameCenterGroup->setY(_stageHeight - GAME_CENTER_BUTTON_ABOVE_BOTTOM);
     if (GameCenterManager::instance().countsAsSignedIn()) {
         hideGameCenterButton();
         return;

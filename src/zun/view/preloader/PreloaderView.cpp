@@ -42,9 +42,9 @@ void PreloaderView::onCreated() {
 }
 
 void PreloaderView::createView() {
-    _startUpLoader->add<Quad>(stageWidth(), stageHeight(), WHITE);
+    _startUpLoader->add<Quad>(_stageWidth, _stageHeight, WHITE);
     const auto splash = addPicture(*_startUpLoader, "PreloaderGraphics");
-    splash->setPosition((stageWidth() - splash->width()) / 2, (stageHeight() - splash->height()) / 2);
+    splash->setPosition((_stageWidth - splash->width()) / 2, (_stageHeight - splash->height()) / 2);
     addProgressBar();
     addCaption(*_startUpLoader, "LoadingText");
     showPreloader(true);
@@ -52,7 +52,7 @@ void PreloaderView::createView() {
 
 void PreloaderView::addProgressBar() {
     const auto emptyBar = addPicture(*_startUpLoader, "ProgressBarBg");
-    emptyBar->setPosition(toInt((stageWidth() - BAR_WIDTH) / 2), stageHeight() - BAR_ABOVE_BOTTOM);
+    emptyBar->setPosition(toInt((_stageWidth - BAR_WIDTH) / 2), _stageHeight - BAR_ABOVE_BOTTOM);
 
     _barFilling = _startUpLoader->add<Sprite>();
     _barFilling->setName("barFilling");
@@ -64,13 +64,13 @@ void PreloaderView::addProgressBar() {
 void PreloaderView::addCaption(Sprite& loader, std::string_view pictureName) {
     const auto caption = addPicture(loader, pictureName);
     caption->setScale(CAPTION_SCALE);
-    caption->setPosition(toInt(stageWidth() / 2.0 - caption->width() / 3), stageHeight() - CAPTION_ABOVE_BOTTOM);
+    caption->setPosition(toInt(_stageWidth / 2.0 - caption->width() / 3), _stageHeight - CAPTION_ABOVE_BOTTOM);
 }
 
 void PreloaderView::constructScenesPreloader() {
-    _sceneChangeLoader->add<Quad>(stageWidth(), stageHeight(), BLACK);
+    _sceneChangeLoader->add<Quad>(_stageWidth, _stageHeight, BLACK);
     if (const auto picture = GlobalAssetManager::instance().getTexture("IntroScreen"))
-        _sceneChangeLoader->add<Scale9Image>(picture, skyStripOf(*picture))->setSize(stageWidth(), stageHeight());
+        _sceneChangeLoader->add<Scale9Image>(picture, skyStripOf(*picture))->setSize(_stageWidth, _stageHeight);
     addCaption(*_sceneChangeLoader, "LoadingPre");
 }
 
