@@ -1,0 +1,29 @@
+#pragma once
+
+#include "host/headless/HeadlessGame.h"
+#include "platform/core/Value.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace test {
+
+/// A test on the whole game. It sets `options` and the stored profile as it needs them, then launches.
+class GameTest : public testing::Test, public virtual platform::Object {
+protected:
+    void launch(host::HeadlessGame::Preparation prepare = {}) { game.emplace(options, std::move(prepare)); }
+    void launchToTitle(host::HeadlessGame::Preparation prepare = {});
+    void restartToTitle(double secondsLater = 0);
+
+    host::HeadlessHost& host() { return game->host(); }
+    host::Driver player() { return game->driver(); }
+
+    /// The profile as it is on the device, whatever the game holds in memory.
+    platform::Value storedProfile() const;
+    void storeProfile(const platform::Value& profile);
+
+    host::HeadlessOptions options;
+    std::optional<host::HeadlessGame> game;
+};
+
+} // namespace test
