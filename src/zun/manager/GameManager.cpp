@@ -25,6 +25,7 @@
 #include "zun/event/PreloaderEvents.h"
 #include "zun/gameCenters/AchivmentManager.h"
 #include "zun/gameCenters/GameCenterManager.h"
+#include "zun/manager/CheatManager.h"
 #include "zun/manager/GameFonts.h"
 #include "zun/manager/GameSounds.h"
 #include "zun/manager/GlobalAssetManager.h"
@@ -125,6 +126,7 @@ void GameManager::initPopupManager() {
 }
 
 void GameManager::initCheatManager() {
+    CheatManager::instance().init();
     Debug::log("HD contentScaleFactor: " + numberText(Stage::instance().contentScaleFactor()));
 }
 
