@@ -82,6 +82,8 @@ std::optional<Key> keyFor(SDL_Keycode code) {
         return Key::Up;
     case SDLK_DOWN:
         return Key::Down;
+    case SDLK_KP_0:
+        return Key::Keypad0;
     default:
         return std::nullopt;
     }
@@ -141,6 +143,8 @@ void DesktopHost::handle(const SDL_Event& event) {
     case SDL_TEXTINPUT:
         return _device->dispatch(KeyEvent(Key::Character, event.text.text));
     case SDL_MOUSEMOTION:
+        if ((event.motion.state & SDL_BUTTON_LMASK) == 0)
+            return Stage::instance().hover(stagePoint(event.motion.x, event.motion.y));
         return touch(TouchPhase::Moved, event.motion.x, event.motion.y);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -162,19 +166,27 @@ void DesktopHost::handleWindow(const SDL_WindowEvent& event) {
 
 void DesktopHost::handleKey(const SDL_KeyboardEvent& event) {
     const auto key = keyFor(event.keysym.sym);
+    // The keypad's 0 is a hot key: drop the digit that it types as well.
+    if (key == Key::Keypad0)
+        SDL_FlushEvent(SDL_TEXTINPUT);
     // A held back key must not close one popup after another.
     if (key && !(event.repeat != 0 && key == Key::Back))
         _device->dispatch(KeyEvent(*key));
 }
 
 void DesktopHost::touch(TouchPhase phase, int windowX, int windowY) {
-    const Rect area = letterbox(_screen, _window.size());
-    const Point pointer{static_cast<double>(windowX), static_cast<double>(windowY)};
-    if (phase == TouchPhase::Began && !area.contains(pointer))
-        return;
     Stage& stage = Stage::instance();
-    stage.touch(phase, {(pointer.x - area.x) * stage.stageWidth() / area.width,
-                        (pointer.y - area.y) * stage.stageHeight() / area.height});
+    const Rect area{0, 0, static_cast<double>(stage.stageWidth()), static_cast<double>(stage.stageHeight())};
+    const Point position = stagePoint(windowX, windowY);
+    if (phase != TouchPhase::Began || area.contains(position))
+        stage.touch(phase, position);
+}
+
+Point DesktopHost::stagePoint(int windowX, int windowY) const {
+    const Rect area = letterbox(_screen, _window.size());
+    const Stage& stage = Stage::instance();
+    return {(windowX - area.x) * stage.stageWidth() / area.width,
+            (windowY - area.y) * stage.stageHeight() / area.height};
 }
 
 void DesktopHost::drawIfChanged() {

@@ -31,6 +31,7 @@ private:
     void handleWindow(const SDL_WindowEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
     void touch(platform::TouchPhase phase, int windowX, int windowY);
+    platform::Point stagePoint(int windowX, int windowY) const;
     void drawIfChanged();
 
     std::filesystem::path _packageFolder;
