@@ -14,8 +14,9 @@
 #include "zun/view/base/BasePopup.h"
 
 using namespace platform;
-using namespace testing;
 using namespace zun;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
