@@ -11,8 +11,9 @@
 #include "zun/manager/LanguageManager.h"
 
 using namespace platform;
-using namespace testing;
 using namespace zun;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
