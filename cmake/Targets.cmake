@@ -10,9 +10,11 @@ function(zun_sources result)
 endfunction()
 
 # zun_library(<name> FOLDERS <folder>... [USES <public library>...] [HIDES <private library>...])
+# A main.cpp among the sources is left to the program that it starts.
 function(zun_library name)
     cmake_parse_arguments(ARG "" "" "FOLDERS;USES;HIDES" ${ARGN})
     zun_sources(sources ${ARG_FOLDERS})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(${name} STATIC ${sources})
     set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)

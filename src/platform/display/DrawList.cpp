@@ -1,14 +1,18 @@
 #include "platform/display/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 namespace {
 
-bool hasRoom(const DrawList::Batch& batch, const TextureSheetPtr& sheet) {
-    if (batch.quadCount == DrawList::QUADS_PER_BATCH)
-        return false;
-    return !sheet || batch.sheets.size() < DrawList::SHEETS_PER_BATCH || std::ranges::count(batch.sheets, sheet) > 0;
+/// A software renderer reads all of a batch's sheets at each pixel, and keeps one at most. Once that many readings
+/// are thrown away, another draw call is cheaper: small pictures share a batch, and a background gets its own.
+constexpr double MOST_WASTED_SAMPLES = 100'000;
+
+double areaOf(const DrawList::Corners& corners) {
+    const auto& [a, b, c, d] = corners;
+    return std::abs((c.x - a.x) * (d.y - b.y) - (c.y - a.y) * (d.x - b.x)) / 2;
 }
 
 std::size_t claimSlot(DrawList::Batch& batch, const TextureSheetPtr& sheet) {
@@ -25,23 +29,34 @@ std::size_t claimSlot(DrawList::Batch& batch, const TextureSheetPtr& sheet) {
 } // namespace
 
 void DrawList::add(Corners corners, const TextureSheetPtr& sheet, const State& state) {
-    Batch& batch = batchFor(sheet, state);
-    const auto slot = static_cast<float>(claimSlot(batch, sheet));
+    const double area = areaOf(corners);
+    if (_batches.empty() || !lastBatchTakes(area, sheet, state)) {
+        _batches.push_back({.state = state, .firstQuad = _quads.size()});
+        _area = _texturedArea = 0;
+    }
+    const auto slot = static_cast<float>(claimSlot(_batches.back(), sheet));
     for (Vertex& vertex : corners)
         vertex.sheet = slot;
     _quads.push_back(corners);
-    ++batch.quadCount;
+    ++_batches.back().quadCount;
+    _area += area;
+    _texturedArea += sheet ? area : 0;
 }
 
 void DrawList::clear() {
     _quads.clear();
     _batches.clear();
+    _area = _texturedArea = 0;
 }
 
-DrawList::Batch& DrawList::batchFor(const TextureSheetPtr& sheet, const State& state) {
-    if (_batches.empty() || _batches.back().state != state || !hasRoom(_batches.back(), sheet))
-        _batches.push_back({.state = state, .firstQuad = _quads.size()});
-    return _batches.back();
+bool DrawList::lastBatchTakes(double area, const TextureSheetPtr& sheet, const State& state) const {
+    const Batch& batch = _batches.back();
+    const bool isNewSheet = sheet && std::ranges::find(batch.sheets, sheet) == batch.sheets.end();
+    const std::size_t sheets = batch.sheets.size() + (isNewSheet ? 1 : 0);
+    const double samples = (_area + area) * static_cast<double>(sheets);
+    const double usefulSamples = _texturedArea + (sheet ? area : 0);
+    return batch.state == state && batch.quadCount < QUADS_PER_BATCH && sheets <= SHEETS_PER_BATCH &&
+           samples - usefulSamples <= MOST_WASTED_SAMPLES;
 }
 
 } // namespace platform

@@ -56,10 +56,13 @@ public:
     bool operator==(const DrawList&) const = default;
 
 private:
-    Batch& batchFor(const TextureSheetPtr& sheet, const State& state);
+    bool lastBatchTakes(double area, const TextureSheetPtr& sheet, const State& state) const;
 
     std::vector<Corners> _quads;
     std::vector<Batch> _batches;
+    /// What the last batch covers, and how much of that shows a sheet.
+    double _area = 0;
+    double _texturedArea = 0;
 };
 
 } // namespace platform

@@ -7,6 +7,8 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/ui/List.h"
+#include "platform/ui/Scale9Image.h"
 #include "support/HostedTest.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestPictures.h"
@@ -98,6 +100,26 @@ TEST_F(Rendering, ClipAndFilterReachOnlyTheirSubtreeFlattenedOrNot) {
     EXPECT_THAT(live.pixel(59, 40), IsAbout(BLACK));
     EXPECT_THAT(live.pixel(130, 130), IsAbout(RED));
     EXPECT_TRUE(host.screenshot().bitmap.pixels == live.bitmap.pixels);
+}
+
+TEST_F(Rendering, ANineSliceKeepsItsBorderAndAListShowsOnlyItsWindow) {
+    const auto framed = test::paintedTexture(
+        12, 12, [](int x, int y) { return std::min(x, y) < 3 || std::max(x, y) >= 9 ? RED : GREEN; });
+    put<Scale9Image>({0, 0}, framed, Rect{4, 4, 4, 4})->setSize(100, 40);
+    const auto list = put<List>({0, 50});
+    list->setSize(50, 30);
+    for (const Color color : {BLUE, WHITE, RED})
+        list->addRow<ItemRenderer>()->add<Quad>(50, 20, color);
+    host.step();
+
+    const auto shot = host.screenshot();
+
+    EXPECT_THAT(shot.pixel(2, 20), IsAbout(RED));
+    EXPECT_THAT(shot.pixel(3, 20), IsAbout(GREEN));
+    EXPECT_THAT(shot.pixel(97, 37), IsAbout(RED));
+    EXPECT_THAT(shot.pixel(10, 60), IsAbout(BLUE));
+    EXPECT_THAT(shot.pixel(10, 79), IsAbout(WHITE));
+    EXPECT_THAT(shot.pixel(10, 80), IsAbout(BLACK));
 }
 
 TEST_F(Rendering, AnErasedHoleShowsWhatLiesBelowUntilTheTextureIsRedrawn) {
