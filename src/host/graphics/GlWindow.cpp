@@ -82,3 +82,10 @@ void GlWindow::present() {
 }
 
 } // namespace host
+
+#ifdef __SANITIZE_ADDRESS__
+// Graphics drivers keep memory in their own globals, which looks leaked once they are unloaded. Keep them loaded.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
