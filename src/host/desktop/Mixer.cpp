@@ -1,5 +1,7 @@
 #include "host/desktop/Mixer.h"
 
+#include "host/common/QuietErrors.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -71,6 +73,7 @@ private:
 } // namespace
 
 std::shared_ptr<Mixer> Mixer::open() {
+    const QuietErrors quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return nullptr;
     // No change of format is allowed: SDL converts, and positions can be counted in bytes.

@@ -1,5 +1,7 @@
 #include "host/graphics/GlWindow.h"
 
+#include "host/common/QuietErrors.h"
+
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -41,6 +43,7 @@ VideoSystem::VideoSystem(Kind kind) {
         // Nobody reads the quit event that SDL would make of an interrupt.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    const QuietErrors quiet;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         fail("no display to open a window on");
     if (fellBackToBlindDriver()) {
