@@ -10,8 +10,6 @@ class AnimationEvent;
 /// Make it with create().
 class Match3Engine : public IGameEngine {
 public:
-    ~Match3Engine() override;
-
     void init() override;
     void fillBoard() override;
     void destroyBlocks(GroupList& groups, bool byMatch = false) override;
@@ -40,6 +38,7 @@ private:
     void onBatchComplete(const AnimationEvent& event);
     void finishSwap(const PendingSwap& swap);
     void validateSwap(const BlockList& blocks, bool withMatching);
+    void completeWithoutMatch();
     GroupList findGroupsAfterSwap(const BlockList& blocks, bool withMatching);
     bool offerSwapToObservers(const BlockList& blocks);
 
@@ -53,7 +52,6 @@ private:
     std::vector<PendingSwap> _pendingSwaps;
     /// Shared by all requests, so that overlapping ones end in one refill.
     BlockList _destroyInProgress;
-    bool _cleaned = false;
 };
 
 } // namespace minigames

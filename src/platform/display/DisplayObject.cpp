@@ -46,6 +46,11 @@ Stage* DisplayObject::stage() const {
     return root == stage ? stage : nullptr;
 }
 
+void DisplayObject::setPosition(Point position) {
+    _position = position;
+    onMoved();
+}
+
 void DisplayObject::removeFromParent(bool dispose) {
     if (_parent)
         _parent->removeChild(this, dispose);

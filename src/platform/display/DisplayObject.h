@@ -26,10 +26,10 @@ public:
     double x() const { return _position.x; }
     double y() const { return _position.y; }
     Point position() const { return _position; }
-    void setX(double x) { _position.x = x; }
-    void setY(double y) { _position.y = y; }
-    void setPosition(double x, double y) { _position = {x, y}; }
-    void setPosition(Point position) { _position = position; }
+    void setX(double x) { setPosition(x, y()); }
+    void setY(double y) { setPosition(x(), y); }
+    void setPosition(double x, double y) { setPosition({x, y}); }
+    void setPosition(Point position);
 
     double scaleX() const { return _scale.x; }
     double scaleY() const { return _scale.y; }
@@ -99,6 +99,8 @@ public:
 
 protected:
     EventDispatcher* bubbleParent() const override;
+    /// Runs after the position was set.
+    virtual void onMoved() {}
 
 private:
     friend class Sprite;
