@@ -21,6 +21,10 @@ inline constexpr std::string_view UNKNOWN_BLOCK_TYPE = "Unknown block type in fa
 class InitializationError : public std::logic_error {
 public:
     explicit InitializationError(std::string_view text) : logic_error(std::string(text)) {}
+
+    static InitializationError missing(std::string_view part) {
+        return InitializationError(std::string(InitializationErrors::PARAMETER_MISSING).append(part));
+    }
 };
 
 } // namespace minigames

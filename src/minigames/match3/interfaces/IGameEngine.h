@@ -22,6 +22,7 @@ public:
     /// False when the swap is refused and nothing moves.
     virtual bool swapBlocks(BlockList blocks, bool swapBack = false, bool withMatching = true) = 0;
     /// The old block loses its node, but it is the caller who takes it off the block list and hides it.
+    /// Null when it has no node to give.
     virtual BlockPtr replaceBlock(BlockPtr oldBlock, std::string_view typeId, bool keepType = false,
                                   bool clickable = true) = 0;
 

@@ -30,6 +30,7 @@ public:
     const std::map<const Node*, GridCell>& map() const { return _map; }
     const NodeList& nodeList() const { return _nodeList; }
 
+    bool isInside(GridCell cell) const;
     /// Null for a hole and for a cell outside the grid.
     Node* nodeAt(GridCell cell) const;
     /// Cuts toward zero and does not check the bounds.

@@ -1,0 +1,132 @@
+#include "minigames/common/SetupCommands.h"
+
+#include "minigames/LevelParser.h"
+#include "minigames/consts/LayoutHelper.h"
+#include "minigames/match3/Match3.h"
+#include "minigames/match3/animations/AnimationController.h"
+#include "minigames/match3/managers/display/Match3DisplayManager.h"
+#include "minigames/match3/managers/factory/AtlasBlockFactory.h"
+#include "minigames/match3/managers/input/DefaultActionController.h"
+#include "minigames/match3/managers/logic/Match3LogicManager.h"
+#include "minigames/match3/managers/refill/Match3RefillLogic.h"
+#include "minigames/match3/matchingRules/VerticalAndHorizontalStrict.h"
+#include "platform/display/Stage.h"
+#include "utils/Random.h"
+#include "zun/manager/GlobalAssetManager.h"
+
+#include <cmath>
+
+using namespace platform;
+using namespace utils;
+
+namespace minigames {
+namespace {
+
+struct Prototype {
+    std::string_view id;
+    double seconds;
+    Easing easing;
+};
+
+constexpr Prototype ANIMATIONS[]{
+    {AnimationID::INITIAL_DROP_ANIMATION, 1, Easing::Out},
+    {AnimationID::DROP_ANIMATION, 0.2, Easing::Linear},
+    {AnimationID::SHUFFLE_ANIMATION, 1.5, Easing::Linear},
+    {AnimationID::SWAP_ANIMATION, 0.3, Easing::InOut},
+};
+
+constexpr int CELL_SIZE = static_cast<int>(77 * LayoutHelper::getBoardScale());
+
+/// The top edge of the clip hides the new blocks that wait above the first row.
+constexpr Point CLIP_ORIGIN{-200, -40};
+constexpr double CLIP_WIDTH = 968;
+
+} // namespace
+
+IEngineSettings& SetupCommands::hub() const {
+    return _engine.engineSettings();
+}
+
+void SetupCommands::setupAnimations() {
+    const auto controller = create<AnimationController>(hub());
+    for (const auto& [id, seconds, easing] : ANIMATIONS)
+        controller->animationFactory().registerAnimation(id, create<Animation>(id, seconds, 0, easing));
+    hub().setAnimationController(controller);
+}
+
+void SetupCommands::setupBlockFactory(const GameData& gameData) {
+    const auto factory = std::make_shared<AtlasBlockFactory>(hub());
+    hub().setBlockFactory(factory);
+    hub().randomGenerator = std::make_shared<Random>(gameData.seed);
+    factory->setRandomGenerator(hub().randomGenerator);
+    for (const BlockData& data : gameData.blockList)
+        factory->registerTypeByData(data);
+    factory->normalizeProbTable();
+    factory->registerLimitedBlocksStack(gameData.limitedBlocks);
+}
+
+void SetupCommands::setupLogicManager() {
+    hub().setLogicManager(create<Match3LogicManager>());
+    hub().matchingRules = std::make_shared<VerticalAndHorizontalStrict>();
+}
+
+void SetupCommands::setupRefillLogic() {
+    hub().setRefillLogic(create<Match3RefillLogic>());
+}
+
+void SetupCommands::setupActionController() {
+    hub().setUserActionController(create<DefaultActionController>());
+    hub().userActionController().setNoBlockingLogic(false);
+}
+
+void SetupCommands::setupDisplayManager() {
+    hub().setDisplayManager(create<Match3DisplayManager>());
+}
+
+void SetupCommands::setupDisplay(Sprite& container) {
+    const IDisplayManager& display = hub().displayManager();
+    for (const SpritePtr& layer : {display.layerBottom(), display.layer(), display.layerTop()}) {
+        layer->setPosition(std::trunc(_settings.boardOffset.x), layer->y() + std::trunc(_settings.boardOffset.y));
+        container.addChild(layer);
+    }
+    const double stageHeight = Stage::instance().stageHeight();
+    display.layer()->setClipRect(Rect{CLIP_ORIGIN.x, CLIP_ORIGIN.y, CLIP_WIDTH, stageHeight});
+}
+
+bool SetupCommands::createLevel(const GameData& gameData) {
+    if (!LevelParser().createLevel(gameData.currentLevel.get(), _engine, _settings, IEngineSettings::FLAG_top2bottom,
+                                   IEngineSettings::FLAG_mirrored, CELL_SIZE, CELL_SIZE))
+        return false;
+    drawNodes();
+    return true;
+}
+
+void SetupCommands::drawNodes() {
+    const auto& assets = zun::GlobalAssetManager::instance();
+    const IDisplayManager& display = hub().displayManager();
+    const auto tiles = create<Sprite>();
+    for (Node* node : hub().nodesList) {
+        node->validateActive();
+        const auto armor = node->armorLevel() > 0 ? create<MovieClip>(assets.getTextures("side_Screen")) : nullptr;
+        node->createNodeGrahpic(*display.layerBottom(), armor, *display.layerTop(), nullptr);
+
+        const auto tile = tiles->add<Image>(assets.getTexture("gridBackgroud"));
+        tile->centerPivot();
+        tile->setPosition(node->position());
+    }
+    tiles->flatten();
+    display.layerBottom()->addChildAt(tiles, 0);
+}
+
+void SetupCommands::initalizeBlockPool() {
+    hub().blockFactory().initializeBlockPool();
+}
+
+void SetupCommands::addBlocksToLayer() {
+    for (const BlockPtr& block : hub().blockFactory().blockPool()) {
+        hub().displayManager().addBlockToLayer(block);
+        hub().displayManager().removeBlock(block);
+    }
+}
+
+} // namespace minigames
