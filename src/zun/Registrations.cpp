@@ -1,6 +1,8 @@
 #include "zun/Registrations.h"
 
 #include "zun/command/CommandFactory.h"
+#include "zun/command/EndGameCommand.h"
+#include "zun/command/ExitGameCommand.h"
 #include "zun/command/InitResourceManagerCommand.h"
 #include "zun/command/ShellCommands.h"
 #include "zun/config/CommandNames.h"
@@ -8,13 +10,25 @@
 #include "zun/config/PopupNames.h"
 #include "zun/controller/ControllerFactory.h"
 #include "zun/controller/SceneController.h"
+#include "zun/controller/hud/TopHudController.h"
 #include "zun/controller/initScene/InitSceneController.h"
+#include "zun/controller/map/MapController.h"
 #include "zun/controller/preloader/PreloaderController.h"
 #include "zun/manager/popup/PopupFactory.h"
+#include "zun/view/popup/AskForLivesFullPopup.h"
+#include "zun/view/popup/AskForLivesPopup.h"
+#include "zun/view/popup/BuyPowerUpPopup.h"
+#include "zun/view/popup/EndGamePopup.h"
 #include "zun/view/popup/ErrorPopup.h"
 #include "zun/view/popup/ExitGamePopup.h"
+#include "zun/view/popup/FacebookPopups.h"
 #include "zun/view/popup/GameplaySettingsPopup.h"
+#include "zun/view/popup/HowToPlayPopup.h"
+#include "zun/view/popup/LogInToGameCenterPopup.h"
 #include "zun/view/popup/NetworkPopup.h"
+#include "zun/view/popup/RateUsPopup.h"
+#include "zun/view/popup/ReplayGamePopup.h"
+#include "zun/view/popup/StartGamePopup.h"
 
 namespace zun {
 
@@ -23,6 +37,8 @@ void registerControllers(ControllerFactory& controllers) {
     controllers.registerController<SceneController>(SCENE_CONTROLLER);
     controllers.registerController<PreloaderController>(PRELOADER_CONTROLLER);
     controllers.registerController<InitSceneController>(INIT_SCENE_CONTROLLER);
+    controllers.registerController<MapController>(MAP_CONTROLLER);
+    controllers.registerController<TopHudController>(TOP_HUD_CONTROLLER);
 }
 
 void registerCommands(CommandFactory& commands) {
@@ -34,10 +50,25 @@ void registerCommands(CommandFactory& commands) {
     commands.registerCommand<ManagePreloaderCommand>(MANAGE_PRELOADER_COMMAND);
     commands.registerCommand<InitResourceManagerCommand>(INIT_RESOURCE_MANAGER_COMMAND);
     commands.registerCommand<UpdateHardCurrencyCommand>(UPDATE_HARD_CURRENCY_COMAND);
+    commands.registerCommand<EndGameCommand>(END_GAME_COMMAND);
+    commands.registerCommand<ExitGameCommand>(EXIT_GAME_COMMAND);
 }
 
 void registerPopups(PopupFactory& popups) {
     using namespace PopupNames;
+    popups.registerPopup<StartGamePopup>(START_GAME_POPUP);
+    popups.registerPopup<EndGamePopup>(END_GAME_POPUP);
+    popups.registerPopup<ReplayGamePopup>(REPLAY_GAME_POPUP);
+    popups.registerPopup<BuyPowerUpPopup>(BUY_POWER_UP_POPUP);
+    popups.registerPopup<AskForLivesPopup>(ASK_FOR_LIVES_POPUP);
+    popups.registerPopup<AskForLivesFullPopup>(ASK_FOR_LIVES_FULL_POPUP);
+    popups.registerPopup<RateUsPopup>(RATE_US_POPUP);
+    popups.registerPopup<HowToPlayPopup>(HOW_TO_PLAY_POPUP);
+    popups.registerPopup<LogInToGameCenterPopup>(LOG_IN_TO_GAME_CENTER_POPUP);
+    popups.registerPopup<FacebookConnectPopup>(FACEBOOK_CONNECT_POPUP);
+    popups.registerPopup<FBConnectionInProgressPopup>(FB_CONNECTION_IN_PROGRESS);
+    popups.registerPopup<FBConnectionSuccessPopup>(FB_CONNECTION_SUCCESS);
+    popups.registerPopup<FBConnectionError>(FB_CONNECTION_ERROR);
     popups.registerPopup<GameplaySettingsPopup>(GAMEPLAY_SETTINGS_POPUP);
     popups.registerPopup<ExitGamePopup>(EXIT_GAME_POPUP);
     popups.registerPopup<ErrorPopup>(ERROR_POPUP);

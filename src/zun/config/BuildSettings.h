@@ -25,6 +25,7 @@ struct BuildSettings : platform::Singleton<BuildSettings> {
         std::string appId;
         std::string giftObjectId;
         std::string pageUrl = "https://social.example/zunzorvelklq";
+        std::string graphUrl = "https://graph.social.example/";
         /// 600 x 600, for link posts and open-graph objects.
         std::string imageUrl = "https://assets.example/zun/icon.png";
         /// 600 x 314, for the share dialog.
@@ -46,6 +47,15 @@ struct BuildSettings : platform::Singleton<BuildSettings> {
         std::string iosProductPrefix = "example.zun.cricket.ios";
         std::string googleLicensingKey;
     } store;
+
+    /// Where the player is sent to rate the game.
+    struct Rating {
+        std::string iosPageUrl = "https://www.example/zun/rate";
+        std::string amazonStoreUrl = "https://amazon.example";
+        std::string amazonProductId = "ZUNCRICKET";
+        std::string googleStoreUrl = "https://play.example";
+        std::string googleApplicationId = "example.zun.cricket";
+    } rating;
 
     struct GoogleGames {
         /// One for each region.

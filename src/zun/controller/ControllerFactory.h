@@ -25,6 +25,13 @@ public:
         return std::dynamic_pointer_cast<Controller>(getControllerByID(name));
     }
 
+    /// Null while no controller of that name lives: looking creates none.
+    template <class Controller>
+    std::shared_ptr<Controller> findLiveController(std::string_view name) const {
+        const auto found = _entries.find(name);
+        return found == _entries.end() ? nullptr : std::dynamic_pointer_cast<Controller>(found->second.live);
+    }
+
     void cleanControllerByName(std::string_view name);
     std::vector<std::shared_ptr<IController>> getCurrentControllers() const;
 
