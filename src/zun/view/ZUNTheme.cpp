@@ -26,7 +26,7 @@ struct NineSlice {
 constexpr NineSlice SCROLL_TRACK{"ui_scroll_track", {8, 16, 4, 16}};
 constexpr NineSlice SCROLL_THUMB{"ui_scroll_thumb", {8, 16, 4, 16}};
 constexpr NineSlice GREEN_BUTTON{"ui_button_small", {26, 24, 12, 8}};
-constexpr NineSlice BUBBLE{"ui_callout", {28, 28, 16, 16}};
+constexpr NineSlice BUBBLE{"ui_card", {22, 22, 12, 12}};
 
 TexturePtr texture(std::string_view name) {
     return GlobalAssetManager::instance().getTexture(name, SceneNames::COMMON);
