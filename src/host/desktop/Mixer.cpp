@@ -30,6 +30,14 @@ Uint32 byteAt(double milliseconds, const Mix_Chunk& samples) {
     return static_cast<Uint32>(std::lround(within * FRAMES_PER_MILLISECOND)) * BYTES_PER_FRAME;
 }
 
+/// Null when the bytes are no sound.
+std::shared_ptr<Mix_Chunk> decode(std::string_view bytes) {
+    // Left to the mixer, the stream would leak on some of its ways to fail.
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    return {Mix_LoadWAV_RW(stream.get(), SDL_FALSE), Mix_FreeChunk};
+}
+
 /// Plays a chunk of its own that borrows the samples from the start position on. That chunk carries the volume, and
 /// tells this voice from a later one on the same channel.
 class MixerVoice : public platform::AudioOutput::Voice {
@@ -104,11 +112,8 @@ std::unique_ptr<Mixer::Voice> Mixer::play(const platform::SoundPtr& sound, const
 std::shared_ptr<Mix_Chunk> Mixer::samplesOf(const platform::SoundPtr& sound) {
     std::erase_if(_samples, [](const auto& entry) { return entry.first.expired(); });
     const auto [entry, isNew] = _samples.try_emplace(sound);
-    if (isNew) {
-        const std::string& bytes = sound->bytes();
-        entry->second = {Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
-                         Mix_FreeChunk};
-    }
+    if (isNew)
+        entry->second = decode(sound->bytes());
     return entry->second;
 }
 
