@@ -35,7 +35,6 @@ private:
     BattleManager& _battle;
     /// A duel's loser, while the blow that decided it is still playing.
     Player* _heldBackLoser = nullptr;
-    bool _objectivesMet = false;
     bool _winDeclared = false;
 };
 

@@ -69,7 +69,8 @@ public:
     static std::string_view getSoundNameByGemType(std::string_view gemType);
 
 private:
-    bool playFixedSound(std::string_view kind);
+    /// Each answers whether the kind is one of its own.
+    bool playEffect(std::string_view kind, const platform::Value& parameter);
     bool playChampionLine(std::string_view kind, const platform::Value& parameter);
 
     ChampionSounds _champions;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/common/actions/BoardAction.h"
+#include "platform/display/Sprite.h"
 
 namespace minigames {
 
@@ -16,9 +17,9 @@ public:
 private:
     BlockList pickBlocks(int count) const;
     void flyTo(const BlockPtr& block, double delay);
-    void sparkleCounter(double seconds);
     void changeBlock(const BlockPtr& block);
     void finish();
+    platform::Sprite& effectLayer() const;
 };
 
 } // namespace minigames

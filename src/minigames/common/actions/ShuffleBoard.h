@@ -18,6 +18,8 @@ public:
     void execute(const platform::Value& params = {}) override;
 
 private:
+    using Step = void (ShuffleBoard::*)();
+
     void lockBoard();
     void rearrange();
     bool isPlayable() const;
@@ -26,14 +28,16 @@ private:
     void driveCanIn();
     void pourBlocksIn();
     void shakeCan();
-    void settleCan();
+    void restCan();
     void pourBlocksOut();
     void sendCanOff();
     void release();
 
-    void after(double seconds, void (ShuffleBoard::*step)());
+    void flyBlocks(platform::Easing easing, const std::function<platform::Point(const Block&)>& destinationOf,
+                   Step next);
+    void after(double seconds, Step step);
     void rattle(double seconds);
-    double pourSeconds() const;
+    void showBlur(bool shown);
     platform::Sprite& can() const;
 
     BlockList _blocks;

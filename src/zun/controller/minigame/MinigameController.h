@@ -2,7 +2,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Xml.h"
-#include "zun/interfaces/IController.h"
+#include "zun/interfaces/ILevelController.h"
 
 namespace minigames {
 class BattleManager;
@@ -17,7 +17,7 @@ class MinigameView;
 
 /// The scene of one level: it turns a level file into a running game, on a clock of its own.
 /// A level that cannot be built is logged, and leads back to the map.
-class MinigameController : public IController {
+class MinigameController : public ILevelController {
 public:
     /// Reads {levelNum}, the level's index, and {level}, the name of a file to play in place of the current level's.
     void init(const platform::Value& data) override;
@@ -25,10 +25,15 @@ public:
     void clean() override;
 
     /// Stops the level's clock; popups and the top HUD go on.
-    void pause();
+    void pause() override;
     void resume();
     /// Continues a lost level with five moves, whatever the count.
-    void buyMoves(int count);
+    void buyMoves(int count) override;
+
+    bool isInPlay() const override;
+    void endGame() override;
+    int score() const override;
+    void showResultText(bool won) override;
 
     /// Null when no level has been built, and after clean().
     minigames::BattleManager* battleManager() const { return _battleManager.get(); }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/core/Clock.h"
+#include "platform/display/Image.h"
+#include "platform/display/ParticleSystem.h"
+#include "platform/display/Sprite.h"
+
+// What everything that performs in a level reaches for.
+namespace minigames {
+
+/// Stands still while the level is paused, and is purged when the level is left.
+platform::Clock& levelClock();
+
+/// Plays one of the effects that the level's scene has registered.
+void playLevelSound(std::string_view name);
+
+/// An image with its pivot in its middle.
+platform::ImagePtr centredImage(std::string_view textureName, platform::Point position = {});
+
+/// Emits on the layer for that long; the emitter takes itself away when its last particle has died.
+platform::ParticleSystemPtr playBurst(platform::Sprite& layer, const platform::ParticleConfig& config,
+                                      std::string_view textureName, platform::Point position, double seconds);
+
+} // namespace minigames
