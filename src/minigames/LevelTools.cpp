@@ -3,15 +3,10 @@
 #include "zun/config/SceneNames.h"
 #include "zun/manager/GameSounds.h"
 #include "zun/manager/GlobalAssetManager.h"
-#include "zun/manager/JugglerManager.h"
 
 using namespace platform;
 
 namespace minigames {
-
-Clock& levelClock() {
-    return *zun::JugglerManager::instance().minigame();
-}
 
 void playLevelSound(std::string_view name) {
     zun::GameSounds::effects(zun::SceneNames::MINIGAME_SCENE).play(name);

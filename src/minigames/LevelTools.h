@@ -1,15 +1,12 @@
 #pragma once
 
-#include "platform/core/Clock.h"
+#include "minigames/match3/utils/LevelClock.h"
 #include "platform/display/Image.h"
 #include "platform/display/ParticleSystem.h"
 #include "platform/display/Sprite.h"
 
 // What everything that performs in a level reaches for.
 namespace minigames {
-
-/// Stands still while the level is paused, and is purged when the level is left.
-platform::Clock& levelClock();
 
 /// Plays one of the effects that the level's scene has registered.
 void playLevelSound(std::string_view name);

@@ -17,13 +17,12 @@
 #include "minigames/match3/animations/AnimationEvent.h"
 #include "minigames/match3/data/StatNames.h"
 #include "minigames/match3/events/TutorialEvent.h"
+#include "minigames/match3/utils/Lists.h"
 #include "minigames/players/Player.h"
 #include "minigames/players/PlayerManager.h"
 #include "minigames/tutorial/TutorialController.h"
 #include "minigames/ui/Hud.h"
 #include "zun/event/GameEventDispatcher.h"
-
-#include <algorithm>
 
 using namespace platform;
 
@@ -36,8 +35,8 @@ NodeList nodesToActivate(const BlockList& destroyed) {
         Node* node = block->parentNode();
         const bool leavesNoMark = block->hasProperty(BlockProperties::DESTROY_BY_NEARBY_MATCH) ||
                                   block->hasProperty(BlockProperties::SKIP_EFFECT);
-        if (node && !leavesNoMark && std::ranges::count(nodes, node) == 0)
-            nodes.push_back(node);
+        if (node && !leavesNoMark)
+            addOnce(nodes, node);
     }
     return nodes;
 }

@@ -7,6 +7,7 @@
 #include "minigames/SoundProxy.h"
 #include "minigames/common/actions/ChangeMovesToBlocks.h"
 #include "minigames/match3/Match3.h"
+#include "minigames/match3/utils/Lists.h"
 #include "minigames/match3/utils/Match3VectorFilters.h"
 #include "minigames/players/Player.h"
 #include "minigames/players/PlayerManager.h"
@@ -94,9 +95,7 @@ void Referee::startBonus() {
 }
 
 bool Referee::detonateSpecialBlock() {
-    NodeList specials;
-    std::ranges::copy_if(board().hub().nodesList, std::back_inserter(specials),
-                         Match3VectorFilters::nodeHasSpecialBlockFilter);
+    const NodeList specials = filtered(board().hub().nodesList, Match3VectorFilters::nodeHasSpecialBlockFilter);
     if (specials.empty())
         return false;
 

@@ -13,15 +13,18 @@
 #include "zun/controller/hud/TopHudController.h"
 #include "zun/controller/initScene/InitSceneController.h"
 #include "zun/controller/map/MapController.h"
+#include "zun/controller/minigame/MinigameController.h"
 #include "zun/controller/preloader/PreloaderController.h"
 #include "zun/manager/popup/PopupFactory.h"
 #include "zun/view/popup/AskForLivesFullPopup.h"
 #include "zun/view/popup/AskForLivesPopup.h"
+#include "zun/view/popup/BuyMovesPopup.h"
 #include "zun/view/popup/BuyPowerUpPopup.h"
 #include "zun/view/popup/EndGamePopup.h"
 #include "zun/view/popup/ErrorPopup.h"
 #include "zun/view/popup/ExitGamePopup.h"
 #include "zun/view/popup/FacebookPopups.h"
+#include "zun/view/popup/GameIntroductionPopup.h"
 #include "zun/view/popup/GameplaySettingsPopup.h"
 #include "zun/view/popup/HowToPlayPopup.h"
 #include "zun/view/popup/LogInToGameCenterPopup.h"
@@ -38,6 +41,7 @@ void registerControllers(ControllerFactory& controllers) {
     controllers.registerController<PreloaderController>(PRELOADER_CONTROLLER);
     controllers.registerController<InitSceneController>(INIT_SCENE_CONTROLLER);
     controllers.registerController<MapController>(MAP_CONTROLLER);
+    controllers.registerController<MinigameController>(MINIGAME_CONTROLLER);
     controllers.registerController<TopHudController>(TOP_HUD_CONTROLLER);
 }
 
@@ -57,6 +61,8 @@ void registerCommands(CommandFactory& commands) {
 void registerPopups(PopupFactory& popups) {
     using namespace PopupNames;
     popups.registerPopup<StartGamePopup>(START_GAME_POPUP);
+    popups.registerPopup<GameIntroductionPopup>(INTRODUCTION_GAME_POPUP);
+    popups.registerPopup<BuyMovesPopup>(BUY_MOVES_POPUP);
     popups.registerPopup<EndGamePopup>(END_GAME_POPUP);
     popups.registerPopup<ReplayGamePopup>(REPLAY_GAME_POPUP);
     popups.registerPopup<BuyPowerUpPopup>(BUY_POWER_UP_POPUP);

@@ -1,18 +1,25 @@
 #include "minigames/common/SetupCommands.h"
 
 #include "minigames/LevelParser.h"
+#include "minigames/consts/BoosterNames.h"
 #include "minigames/consts/LayoutHelper.h"
 #include "minigames/match3/Match3.h"
 #include "minigames/match3/animations/AnimationController.h"
+#include "minigames/match3/data/BlockDataFactory.h"
 #include "minigames/match3/managers/display/Match3DisplayManager.h"
 #include "minigames/match3/managers/factory/AtlasBlockFactory.h"
 #include "minigames/match3/managers/input/DefaultActionController.h"
 #include "minigames/match3/managers/logic/Match3LogicManager.h"
 #include "minigames/match3/managers/refill/Match3RefillLogic.h"
 #include "minigames/match3/matchingRules/VerticalAndHorizontalStrict.h"
+#include "minigames/match3/utils/Lists.h"
 #include "platform/display/Stage.h"
+#include "utils/Collections.h"
+#include "utils/Debug.h"
 #include "utils/Random.h"
 #include "zun/manager/GlobalAssetManager.h"
+
+#include <fmt/format.h>
 
 #include <cmath>
 
@@ -40,6 +47,27 @@ constexpr int CELL_SIZE = static_cast<int>(77 * LayoutHelper::getBoardScale());
 /// The top edge of the clip hides the new blocks that wait above the first row.
 constexpr Point CLIP_ORIGIN{-200, -40};
 constexpr double CLIP_WIDTH = 968;
+
+constexpr std::string_view RAINBOW_CODE = "whiteA";
+/// The balloon and the diagonal breaker of each colour.
+constexpr std::array BLAST_CODES{"blueD",   "blueC",   "greenD",  "greenC",  "redD",    "redC",
+                                 "orangeD", "orangeC", "purpleD", "purpleC", "yellowD", "yellowC"};
+
+std::vector<std::string> typesFedBy(const std::vector<std::string>& boosters) {
+    std::vector<std::string> types;
+    if (contains(boosters, BoosterNames::RAINBOW))
+        types.push_back(BlockDataFactory::xmlTypeToTypeId(RAINBOW_CODE));
+    if (contains(boosters, BoosterNames::BLAST)) {
+        const auto drawn = static_cast<std::size_t>(System::instance().random() * BLAST_CODES.size());
+        types.push_back(BlockDataFactory::xmlTypeToTypeId(BLAST_CODES[drawn]));
+    }
+    return types;
+}
+
+/// A block put on a fly-through node would hang there for good.
+bool canTakeBooster(const Node* node) {
+    return node->predefinedType.empty() && node->predefinedProperties.empty() && !node->dontFill;
+}
 
 } // namespace
 
@@ -118,6 +146,26 @@ void SetupCommands::drawNodes() {
     display.layerBottom()->addChildAt(tiles, 0);
 }
 
+void SetupCommands::feedBlocks(const std::vector<std::string>& boosters) {
+    if (boosters.empty())
+        return;
+    std::vector<std::string> types = typesFedBy(boosters);
+    Debug::log(fmt::format("Feed blocks: {}", fmt::join(types, ",")));
+
+    NodeList nodes = filtered(hub().nodesList, canTakeBooster);
+    VectorUtils::shuffleVector(nodes);
+    for (Node* node : nodes) {
+        if (types.empty())
+            break;
+        node->predefinedType = types.front();
+        types.erase(types.begin());
+        Debug::log(fmt::format("Feed to Node: {} type: {}", node->toString(), node->predefinedType));
+    }
+
+    Debug::log(fmt::format("Feed blocks injected to refill: {}", fmt::join(types, ",")));
+    append(hub().logicManager().blocksToInject(), types);
+}
+
 void SetupCommands::initalizeBlockPool() {
     hub().blockFactory().initializeBlockPool();
 }
@@ -127,6 +175,10 @@ void SetupCommands::addBlocksToLayer() {
         hub().displayManager().addBlockToLayer(block);
         hub().displayManager().removeBlock(block);
     }
+}
+
+void SetupCommands::setupAbilitiesController(const std::shared_ptr<AbilitiesController>& controller) {
+    hub().abilitesController = controller;
 }
 
 } // namespace minigames

@@ -4,6 +4,7 @@
 #include "minigames/SoundProxy.h"
 #include "minigames/consts/AbilityNames.h"
 #include "minigames/events/GameplayEvent.h"
+#include "minigames/match3/utils/Lists.h"
 #include "minigames/players/IPlayerView.h"
 #include "minigames/players/Player.h"
 #include "minigames/players/PlayerManager.h"
@@ -21,14 +22,6 @@ namespace {
 
 constexpr std::array LIMIT_TYPES{AbilityNames::LIMIT_TURNS, AbilityNames::LIMIT_STRIKES, AbilityNames::LIMIT_MOVES,
                                  AbilityNames::LIMIT_MATCH};
-
-/// False when the list holds it already.
-bool addOnce(AbilityList& list, const AbilityPtr& ability) {
-    if (std::ranges::count(list, ability) > 0)
-        return false;
-    list.push_back(ability);
-    return true;
-}
 
 bool hasValidCondition(const IAbility& ability, std::string_view name, const AbilityCondition::Types& types) {
     return std::ranges::any_of(ability.conditions(),
@@ -90,8 +83,11 @@ void AbilitiesController::decreaseEndOfTurnLock() {
 }
 
 void AbilitiesController::addPassiveAbility(const AbilityPtr& ability, Player& player) {
-    if (addOnce(_players.at(&player).activeAbilities, ability))
-        ability->update(Value::map({{"target", shared(&player)}}));
+    AbilityList& active = _players.at(&player).activeAbilities;
+    if (contains(active, ability))
+        return;
+    active.push_back(ability);
+    ability->update(Value::map({{"target", shared(&player)}}));
 }
 
 void AbilitiesController::addLimitedAbility(const AbilityPtr& ability, const Player& player) {

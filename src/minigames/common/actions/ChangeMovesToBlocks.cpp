@@ -8,7 +8,7 @@
 #include "minigames/match3/data/BlockDataFactory.h"
 #include "minigames/match3/utils/Match3VectorFilters.h"
 #include "utils/Collections.h"
-#include "zun/config/ParticlePresets.h"
+#include "zun/config/PexConfigs.h"
 
 using namespace platform;
 
@@ -30,7 +30,7 @@ bool holdsPlainBlock(const Node* node) {
 
 ParticleConfig counterBurst() {
     constexpr Rgba OPAQUE_WHITE = Rgba::fromRgb(WHITE);
-    ParticleConfig config = zun::ParticlePresets::get(zun::ParticlePresets::GEM_EXPLOSION);
+    ParticleConfig config = zun::PexConfigs::GEM_EXPLOSION;
     config.startColor.base = OPAQUE_WHITE;
     config.finishColor = {OPAQUE_WHITE, Rgba::fromRgb(WHITE, 0)};
     config.maxParticles *= 3;

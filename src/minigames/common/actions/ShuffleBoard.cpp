@@ -5,9 +5,10 @@
 #include "minigames/common/abilities/AbilitiesController.h"
 #include "minigames/common/effects/EffectsController.h"
 #include "minigames/match3/Match3.h"
+#include "minigames/match3/utils/Lists.h"
 #include "minigames/ui/Announcer.h"
 #include "utils/Collections.h"
-#include "zun/config/ParticlePresets.h"
+#include "zun/config/PexConfigs.h"
 #include "zun/event/EventList.h"
 #include "zun/event/GameEventDispatcher.h"
 
@@ -45,7 +46,7 @@ bool isMovable(const BlockPtr& block) {
 
 ParticleConfig captionBurst() {
     constexpr Rgba OPAQUE_WHITE = Rgba::fromRgb(WHITE);
-    ParticleConfig config = zun::ParticlePresets::get(zun::ParticlePresets::GEM_EXPLOSION);
+    ParticleConfig config = zun::PexConfigs::GEM_EXPLOSION;
     config.startColor.base = OPAQUE_WHITE;
     config.finishColor = {OPAQUE_WHITE, Rgba::fromRgb(WHITE, 0)};
     config.maxParticles *= 15;
@@ -84,7 +85,7 @@ void ShuffleBoard::lockBoard() {
 }
 
 void ShuffleBoard::rearrange() {
-    std::ranges::copy_if(hub().logicManager().blockList(), std::back_inserter(_blocks), isMovable);
+    _blocks = filtered(hub().logicManager().blockList(), isMovable);
     for (int shuffles = 0; shuffles < MAX_SHUFFLES; ++shuffles) {
         shuffleBlocks(_blocks);
         if (isPlayable())

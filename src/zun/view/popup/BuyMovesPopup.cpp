@@ -5,7 +5,6 @@
 #include "zun/config/PopupNames.h"
 #include "zun/config/SceneNames.h"
 #include "zun/data/UserModel.h"
-#include "zun/manager/BackButtonManager.h"
 #include "zun/manager/GameSounds.h"
 
 using namespace platform;
@@ -24,10 +23,7 @@ int levelNumber() {
 
 } // namespace
 
-BuyMovesPopup::BuyMovesPopup() {
-    createPopup(PopupNames::BUY_MOVES_POPUP);
-    BackButtonManager::instance().lastKeyPopup = PopupNames::BUY_MOVES_POPUP;
-
+BuyMovesPopup::BuyMovesPopup() : BuyPopup(PopupNames::BUY_MOVES_POPUP) {
     addGreenButton(group("exitButton"), END_BUTTON_SIZE, &BuyMovesPopup::onCloseButtonHandler);
     addGreenButton(group("buyMoves"), BUY_BUTTON_SIZE, &BuyMovesPopup::onBuyMoves);
     setBodyText("text");
