@@ -6,15 +6,20 @@
 
 #include <fmt/format.h>
 
+#include <span>
+
 using namespace platform;
 
 namespace minigames {
 namespace {
 
-using SoundTable = std::initializer_list<std::pair<std::string_view, std::string_view>>;
+struct NamedSound {
+    std::string_view key;
+    std::string_view name;
+};
 
 /// A kind that stands here twice plays both.
-constexpr SoundTable LEVEL_SOUNDS{
+constexpr NamedSound LEVEL_SOUNDS[]{
     {SoundProxy::USER_INTERACTION, "gemClick_01"},
     {SoundProxy::NO_MATCH, "illegalMove_02"},
     {SoundProxy::MATCH, "positiveMatch_02"},
@@ -25,21 +30,21 @@ constexpr SoundTable LEVEL_SOUNDS{
     {SoundProxy::DESTROY_TYPE, "clown_use_01"},
 };
 
-constexpr SoundTable BATTLE_SOUNDS{
+constexpr NamedSound BATTLE_SOUNDS[]{
     {SoundProxy::BIG_MATCH, "GemBigMatch"},
     {SoundProxy::PLAYER_HIT, "PlayerHit"},
     {SoundProxy::DEAL_DAMAGE, "DamageDeal"},
     {SoundProxy::SPELL_READY_SOUND, "SpellReady"},
 };
 
-constexpr SoundTable ELEMENT_SOUNDS{
+constexpr NamedSound ELEMENT_SOUNDS[]{
     {"water", "WaterAmplifierEffect"}, {"earth", "EarthAmplifierEffect"}, {"fire", "FireManaEffect"},
     {"swords", "FireManaEffect"},      {"void", "VoidAmplifierEffect"},   {"air", "AirAmplifierEffect"},
 };
 
 constexpr std::string_view LEVEL_MUSIC = "QYX_music_01";
 
-std::string_view lookUp(SoundTable table, std::string_view key) {
+std::string_view lookUp(std::span<const NamedSound> table, std::string_view key) {
     for (const auto& [entry, name] : table)
         if (entry == key)
             return name;
