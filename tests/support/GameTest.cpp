@@ -1,6 +1,9 @@
 #include "support/GameTest.h"
 
 #include "platform/core/Json.h"
+#include "platform/services/KeyEvent.h"
+#include "platform/ui/PopUpManager.h"
+#include "zun/config/GlobalConfig.h"
 #include "zun/manager/SaveManager.h"
 
 using namespace platform;
@@ -15,6 +18,33 @@ void GameTest::launchToTitle(host::HeadlessGame::Preparation prepare) {
 void GameTest::restartToTitle(double secondsLater) {
     game->restart(secondsLater);
     game->waitForTitle();
+}
+
+void GameTest::launchToMap(int levelsWon, host::HeadlessGame::Preparation prepare) {
+    launchToTitle(std::move(prepare));
+    for (zun::LevelRecord& level : zun::GlobalConfig::mapData().levels) {
+        const bool won = level.levelNum <= levelsWon;
+        level.unlocked = level.levelNum <= levelsWon + 1;
+        level.score = won ? 1000 : 0;
+        level.starsCount = won ? 1 : 0;
+        level.stars = {won, false, false};
+    }
+    game->enterMap();
+}
+
+void GameTest::restartToMap(double secondsLater) {
+    restartToTitle(secondsLater);
+    game->enterMap();
+}
+
+std::string GameTest::frontPopup() {
+    host().advance(1.5);
+    const auto front = PopUpManager::getCurrentPopup();
+    return front ? front->name() : "";
+}
+
+void GameTest::pressBack() {
+    host().pressKey(Key::Escape);
 }
 
 Value GameTest::storedProfile() const {

@@ -15,6 +15,16 @@ protected:
     void launchToTitle(host::HeadlessGame::Preparation prepare = {});
     void restartToTitle(double secondsLater = 0);
 
+    /// The map of a player who has won that many levels, each with one star and 1000 points.
+    void launchToMap(int levelsWon = 0, host::HeadlessGame::Preparation prepare = {});
+    void restartToMap(double secondsLater = 0);
+
+    host::Driver popup(std::string_view name) { return game->waitForPopup(name); }
+    void answer(std::string_view popupName, std::string_view button) { game->answerPopup(popupName, button); }
+    /// Lets popups and scenes come and go, then gives the name of the popup in front; empty when there is none.
+    std::string frontPopup();
+    void pressBack();
+
     host::HeadlessHost& host() { return game->host(); }
     host::Driver player() { return game->driver(); }
 

@@ -21,6 +21,17 @@ public:
     /// Steps until the scene has started and the preloader has gone.
     void waitForScene(std::string_view sceneName);
     void waitForTitle();
+    /// Steps until that popup is in front and has slid in. The driver sees only what is in it.
+    Driver waitForPopup(std::string_view popupName);
+    /// Taps a button of that popup, and steps until the popup has gone.
+    void answerPopup(std::string_view popupName, std::string_view button);
+
+    /// From the title to the map at rest, past the popup that greets the player there.
+    void enterMap();
+    /// Taps the level's plate, which must be in view once the map is at rest, and waits for its start popup.
+    Driver chooseLevel(int levelNum);
+    /// Chooses the level, presses Play and waits for the level's scene.
+    void playLevel(int levelNum);
 
     /// Both are good until the next restart.
     HeadlessHost& host() { return *_host; }
@@ -28,6 +39,7 @@ public:
 
 private:
     void launch();
+    void waitForMapToRest();
 
     HeadlessOptions _options;
     Preparation _prepare;
