@@ -50,13 +50,13 @@ class EngineCycle : public test::BoardTest {
 protected:
     void start(const test::TextLevel& level, int seed = 0) {
         lay(level, seed);
-        drive();
         log = std::make_unique<EventLog>(
             engine->eventDispatcher(),
             std::initializer_list<std::string_view>{Logic::BLOCKS_MATCH_AFTER_SWAP, Logic::NO_MATCH_AFTER_SWAP,
                                                     Logic::SWAP_COMPLETE_NO_MATCH, Logic::OBSERVERS_UPDATE,
                                                     Logic::DESTROYING_BLOCKS, Logic::REFILL_ANIMATION_COMPLETE,
                                                     Logic::NO_SOLUTION, TutorialEvent::TUTORIAL_EVENT});
+        drive();
     }
 
     /// Something that a hasty player, or a power-up, might do at any moment.
