@@ -15,6 +15,7 @@
 #include "minigames/match3/animations/AnimationEvent.h"
 #include "minigames/match3/data/StatNames.h"
 #include "minigames/match3/events/TutorialEvent.h"
+#include "minigames/players/AdvancedAI.h"
 #include "minigames/players/Player.h"
 #include "minigames/players/PlayerManager.h"
 #include "minigames/ui/Hud.h"
@@ -269,6 +270,7 @@ void BattleManager::actionsComplete() {
         handBoardToPlayer();
         _currentInstance->clearChain();
     }
+    _remoteData.applyRemoteData();
 
     if (!switchesPlayer) {
         _currentInstance->sendTutorialEvent(fmt::format("{}{}", TutorialEvent::TURNS_LEFT, _movesUsed));
@@ -286,7 +288,9 @@ void BattleManager::handBoardToPlayer() {
 }
 
 void BattleManager::onCastSpellHandler(const Value& skillId) {
-    if (isLocalTurnOnline())
+    if (isRemoteTurn())
+        _remoteData.applyRemoteData();
+    else if (isLocalTurnOnline())
         dispatch(SEND_SKILL_USE, Value::map({{"type", skillId}}));
     if constexpr (BattleRules::MODE_SPELL_TAKES_TURN)
         moveUsedHandler();
@@ -326,11 +330,34 @@ void BattleManager::onAddTimeHandler(const Value& data) {
 void BattleManager::timerUpHandler() {
     lockBoard();
     currentPlayer().disable();
-    if (isRemoteTurn())
-        return;
+    if (!isRemoteTurn())
+        endTurnTime();
+}
+
+void BattleManager::endTurnTime() {
     _turnTimeOver = true;
     if (canChangePlayer())
         requestSwitchPlayer();
+}
+
+void BattleManager::setAI(Player& player, const Value& settings) {
+    if (BattleRules::instance().MODE_NO_AI)
+        return;
+    std::optional<AdvancedAI::Priorities> priorities;
+    if (settings["priorities"].isList())
+        VectorUtils::addArray(priorities.emplace(), settings["priorities"]);
+    const auto computer = create<AdvancedAI>(player.minigame().engine(), settings.get("minDelay", 0.5).toNumber(),
+                                             settings.get("delaySpread", 1).toNumber(), std::move(priorities));
+    player.setAIController(computer);
+    computer->setPlayer(&player);
+    computer->setOpponent(_playerManager->playersOpponent(player));
+}
+
+std::string BattleManager::boardCheckSum() const {
+    std::string checksum;
+    for (const Node* node : _currentInstance->hub().nodesList)
+        checksum += fmt::format("n:{}:{}|", node->id(), node->block() ? node->block()->typeId() : "null");
+    return checksum;
 }
 
 void BattleManager::requestSwitchPlayer() {

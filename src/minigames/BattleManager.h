@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/Referee.h"
+#include "minigames/RemoteDataQueue.h"
 #include "minigames/data/Objective.h"
 #include "platform/display/Sprite.h"
 
@@ -51,6 +52,15 @@ public:
     bool canChangePlayer() const;
     /// Ends the turn as soon as the board is idle. No timer of this game calls it.
     void timerUpHandler();
+    /// The same for whoever's turn it is, a remote player's included.
+    void endTurnTime();
+
+    /// Gives the player to the computer. Reads {minDelay, delaySpread, priorities}, all optional.
+    void setAI(Player& player, const platform::Value& settings = {});
+    /// Takes a record of a remote opponent's play; see RemoteDataQueue.
+    void addRemoteData(platform::Value record) { _remoteData.add(std::move(record)); }
+    /// The same text for two boards that hold the same blocks.
+    std::string boardCheckSum() const;
 
     /// The board in play; null before start().
     MinigameManager* currentInstance() const { return _currentInstance.get(); }
@@ -100,6 +110,7 @@ private:
     std::shared_ptr<MinigameManager> _currentInstance;
     std::weak_ptr<platform::EventDispatcher> _introduction;
     Referee _referee{*this};
+    RemoteDataQueue _remoteData{*this, _referee};
 
     int _movesUsed = 0;
     int _score = 0;

@@ -21,4 +21,15 @@ std::string constSizeStringFromNumber(double number, int size, std::string_view 
     throw std::invalid_argument("Invalid align name.");
 }
 
+std::vector<std::string> split(std::string_view text, char separator) {
+    std::vector<std::string> pieces(1);
+    for (const char character : text) {
+        if (character == separator)
+            pieces.emplace_back();
+        else
+            pieces.back() += character;
+    }
+    return pieces;
+}
+
 } // namespace utils::StringUtil

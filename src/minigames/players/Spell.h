@@ -28,6 +28,10 @@ public:
 
     std::vector<ManaLevel>& mana() { return _mana; }
     bool isReady() const { return false; }
+    bool isUseful() const { return !abilities().empty(); }
+    bool needsManaType(std::string_view) const { return false; }
+    void charge(std::string_view, double, bool = false) {}
+    void forceCharge(double = 1) {}
     void markAsUsed() {}
     void unlock() {}
     bool castingQueued() const { return false; }

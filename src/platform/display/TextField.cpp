@@ -61,10 +61,12 @@ void TextField::setHeight(double height) {
 void TextField::draw(Painter& painter) const {
     const TextLayout& text = layout();
     double top = 0;
+    int glyph = 0;
     for (const auto& line : text.lines()) {
         const Point origin = lineOrigin(text, line.width) + Point{0, top};
         for (const auto& [texture, area] : line.glyphs)
-            painter.drawTexture(*texture, {origin.x + area.x, origin.y + area.y, area.width, area.height}, _color);
+            painter.drawTexture(*texture, {origin.x + area.x, origin.y + area.y, area.width, area.height},
+                                glyphColor(glyph++));
         top += text.lineHeight();
     }
 }

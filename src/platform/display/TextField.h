@@ -49,6 +49,10 @@ public:
     Rect localBounds() const override { return _box; }
     void draw(Painter& painter) const override;
 
+protected:
+    /// The tint of one glyph. Glyphs are counted from 0, and white space has none.
+    virtual Color glyphColor([[maybe_unused]] int glyph) const { return _color; }
+
 private:
     const TextLayout& layout() const;
     Point lineOrigin(const TextLayout& layout, double lineWidth) const;

@@ -7,6 +7,7 @@
 #include "minigames/ObjectiveController.h"
 #include "minigames/SoundProxy.h"
 #include "minigames/common/effects/EffectsController.h"
+#include "minigames/common/observer/Delivery.h"
 #include "minigames/consts/BoosterNames.h"
 #include "minigames/consts/LayoutHelper.h"
 #include "minigames/events/MinigameEvent.h"
@@ -151,6 +152,7 @@ void MinigameController::readLevelData(std::shared_ptr<const XmlElement> level) 
     data.seed = toInt(System::instance().random() * SEED_COUNT);
     data.movesLimit = wholeNumberOf(level->child("movesLimit"), "value");
     data.objectivesData = ObjectiveController::buildDataByXML(level->child("objectives"));
+    data.minigameSettings.deliveryData = Delivery::buildDataByXML(level->child("deliveryQueue"));
     data.blockList = BlockDataFactory::buildBlockDataListByXML(level->child("blocks"));
     data.starsData = LevelParser::buildStarsDataByXML(level->childrenNamed("stars"));
     data.limitedBlocks = BlockDataFactory::buildLimitedBlocksStackByXML(level->child("limitedBlocks"));
@@ -169,7 +171,7 @@ void MinigameController::startSinglePlayerGame() {
     const auto player = _battleManager->createPlayer(*_minigame, "player-1", "Player", 1, false, Value::map(), skills);
     bindPowerUps(*player);
     _currentView->addEffectLayers(*_minigame);
-    _minigame->tutorialController().init(_minigame->engine(), _currentView->dynamicTopContainer(), *_minigame);
+    _minigame->tutorialController().init(*_currentView->dynamicTopContainer(), *_minigame);
 
     _battleManager->start(*player, nullptr, _gameData->objectivesData);
     _minigame->soundProxy().playSound(SoundProxy::OPPENING, "player-1|player-2");
@@ -182,7 +184,7 @@ void MinigameController::buildBoard() {
     BattleRules::instance().MOVES = _gameData->movesLimit;
     _minigame = create<MinigameManager>(_battleManager->gameplayContainer(), _battleManager->playerManager(),
                                         _battleManager->hud());
-    _minigame->init(_gameData, create<TutorialController>(GlobalConfig::getTutorialId(), std::vector<std::string>()));
+    _minigame->init(_gameData, create<TutorialController>(GlobalConfig::getTutorialId().value_or("")));
     _minigame->setCanContainer(_currentView->canContainer());
     _minigame->showBoard();
 }
