@@ -6,6 +6,7 @@
 #include "host/desktop/Letterbox.h"
 #include "host/desktop/Mixer.h"
 #include "host/graphics/Pictures.h"
+#include "host/sandbox/Services.h"
 #include "platform/assets/FallbackFont.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/display/Stage.h"
@@ -58,6 +59,18 @@ fs::path findPackage() {
     return folder;
 }
 
+/// A file that was asked for must work. The game can do without the default one, as it can without saving.
+std::shared_ptr<Database> openSandboxDatabase(const Options& options) {
+    if (options.sandboxDb)
+        return std::make_shared<Database>(*options.sandboxDb);
+    try {
+        return std::make_shared<Database>(options.dataFolder() / "sandbox.db");
+    } catch (const std::runtime_error& error) {
+        System::instance().trace(fmt::format("The services will forget this run, since {}.", error.what()));
+        return std::make_shared<Database>();
+    }
+}
+
 /// The design size, or as much of it as leaves room for the window's frame.
 Size defaultWindowSize() {
     SDL_Rect usable;
@@ -107,6 +120,8 @@ DesktopHost::DesktopHost(const Options& options)
     Singletons::install<StoreMedium>(std::make_shared<FolderStoreMedium>(_dataFolder));
     if (auto mixer = Mixer::open())
         Singletons::install<AudioOutput>(std::move(mixer));
+    installSandboxServices(options.device,
+                           {openSandboxDatabase(options), fs::absolute(_dataFolder).lexically_normal()});
     setWindowIcon(_window, Package::instance().read("assets/icon.png").value_or(""));
     registerFallbackFont();
     // The application reads the size as it starts, and hears of it once it listens.

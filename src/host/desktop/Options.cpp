@@ -70,6 +70,8 @@ Options Options::parse(std::span<const std::string_view> arguments) {
             options.size = sizeFrom(value());
         else if (option == "--data-dir")
             options.dataDir = value();
+        else if (option == "--sandbox-db")
+            options.sandboxDb = value();
         else if (option == "--help")
             options.help = true;
         else

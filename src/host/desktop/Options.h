@@ -13,11 +13,15 @@ struct Options {
     static constexpr std::string_view USAGE = R"(Usage: zun-cricket [options]
 
   --device KIND   stand in for android (the default), ios, kindle or desktop;
-                  desktop has no store and no adverts
+                  desktop has none of the online services
   --offline       play without a network
   --size WxH      the size of the window, such as 540x960
   --data-dir DIR  where the profile is kept (default: zun-cricket in
                   $XDG_DATA_HOME, or else in ~/.local/share)
+  --sandbox-db FILE
+                  where the stand-ins for the online services keep their state
+                  (default: sandbox.db beside the profile); two installations
+                  that name the same file share their accounts
   --help          print this and leave
 
 The mouse is the finger, and Escape is the back key.
@@ -33,6 +37,7 @@ The mouse is the finger, and Escape is the back key.
     bool online = true;
     std::optional<Size> size;
     std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> sandboxDb;
     bool help = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "host/graphics/Pictures.h"
 #include "host/headless/Camera.h"
+#include "host/sandbox/Services.h"
 #include "platform/assets/FallbackFont.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/display/Stage.h"
@@ -16,13 +17,15 @@ using platform::Singletons;
 HeadlessHost::HeadlessHost(const HeadlessOptions& options)
     : _system(std::make_shared<HeadlessSystem>(options.seed, options.startTime)),
       _device(std::make_shared<HeadlessDevice>(options.device, options.online)),
-      _stores(options.stores) {
+      _stores(options.stores),
+      _script(options.sandbox.script) {
     Singletons::install<platform::System>(_system);
     Singletons::install<platform::Device>(_device);
     Singletons::install<platform::Package>(_package);
     Singletons::install<platform::AudioOutput>(_audio);
     Singletons::install<platform::StoreMedium>(_stores);
     Singletons::install<platform::ImageDecoder>(std::make_shared<SdlImageDecoder>());
+    installSandboxServices(options.device, options.sandbox);
     platform::registerFallbackFont();
     platform::Stage::instance().resizeScreen(options.screenWidth, options.screenHeight);
 }

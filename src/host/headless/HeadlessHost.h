@@ -5,6 +5,7 @@
 #include "host/headless/HeadlessSystem.h"
 #include "host/headless/MemoryStoreMedium.h"
 #include "host/headless/RecordingAudio.h"
+#include "host/sandbox/SandboxOptions.h"
 #include "platform/services/KeyEvent.h"
 
 namespace host {
@@ -21,6 +22,8 @@ struct HeadlessOptions {
     std::uint32_t seed = 1;
     double startTime = HeadlessSystem::DEFAULT_START_TIME;
     std::shared_ptr<MemoryStoreMedium> stores = std::make_shared<MemoryStoreMedium>();
+    /// For a second installation on the same services, keep this but for its name, and take new stores.
+    SandboxOptions sandbox = {};
 };
 
 /// Gives the platform a body without a window: time passes only when it is stepped.
@@ -48,6 +51,7 @@ public:
     HeadlessPackage& package() { return *_package; }
     RecordingAudio& audio() { return *_audio; }
     MemoryStoreMedium& stores() { return *_stores; }
+    Script& script() { return *_script; }
 
 private:
     std::shared_ptr<HeadlessSystem> _system;
@@ -55,6 +59,7 @@ private:
     std::shared_ptr<HeadlessPackage> _package = std::make_shared<HeadlessPackage>();
     std::shared_ptr<RecordingAudio> _audio = std::make_shared<RecordingAudio>();
     std::shared_ptr<MemoryStoreMedium> _stores;
+    std::shared_ptr<Script> _script;
     std::unique_ptr<Camera> _camera;
 };
 

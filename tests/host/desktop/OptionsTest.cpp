@@ -8,13 +8,14 @@ using host::Options;
 using Arguments = std::vector<std::string_view>;
 
 TEST(Options, SayWhichDeviceTheDesktopStandsInFor) {
-    const auto options =
-        Options::parse(Arguments{"--device", "kindle", "--offline", "--size", "540x960", "--data-dir", "here"});
+    const auto options = Options::parse(Arguments{"--device", "kindle", "--offline", "--size", "540x960", "--data-dir",
+                                                  "here", "--sandbox-db", "shared.db"});
 
     EXPECT_EQ(options.device, host::DeviceKind::Kindle);
     EXPECT_FALSE(options.online);
     EXPECT_EQ(options.size, (host::Size{540, 960}));
     EXPECT_EQ(options.dataFolder(), "here");
+    EXPECT_EQ(options.sandboxDb, "shared.db");
 }
 
 TEST(Options, ABadOneIsNamedInTheError) {
