@@ -1,6 +1,7 @@
 #include "platform/core/Json.h"
 #include "support/EventLog.h"
 #include "support/GameTest.h"
+#include "support/StandInPopup.h"
 #include "zun/config/BuildSettings.h"
 #include "zun/config/GlobalConfig.h"
 #include "zun/config/PopupNames.h"
@@ -16,29 +17,14 @@ using testing::IsEmpty;
 
 namespace {
 
-/// Takes the place of a popup that is only handed over to, and shows the data that it was opened with.
-template <const std::string_view& NAME>
-struct StandIn : BasePopup {
-    explicit StandIn(const Value& data) {
-        createPopup(PopupNames::ERROR_POPUP);
-        setName(NAME);
-        setBodyText("desText", toJson(data));
-    }
-};
-
-template <const std::string_view& NAME>
-void standInFor() {
-    PopupFactory::instance().registerPopup<StandIn<NAME>>(NAME);
-}
-
 /// The popups that offer the player something: goods, lives, a rating, a connection or a sign-in.
 class OfferPopups : public test::GameTest {
 protected:
     void SetUp() override {
         launchToTitle();
-        standInFor<PopupNames::BUY_COINS_POPUP>();
-        standInFor<PopupNames::SEND_ASK_POPUP>();
-        standInFor<PopupNames::SEND_GIFT_POPUP>();
+        test::standInFor<PopupNames::BUY_COINS_POPUP>();
+        test::standInFor<PopupNames::SEND_ASK_POPUP>();
+        test::standInFor<PopupNames::SEND_GIFT_POPUP>();
     }
 
     void switchTo(DeviceKind device) {
