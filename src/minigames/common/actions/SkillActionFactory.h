@@ -1,15 +1,13 @@
 #pragma once
 
 #include "minigames/interfaces/ISkillAction.h"
-#include "utils/Debug.h"
 
-/// Turns the action names of a skill's outcome entries into board actions.
+/// Builds the board action that a skill's description names. A name without an action is logged, and gives null.
 namespace minigames::SkillActionFactory {
 
-/// Null for a name that is not known.
-inline SkillActionPtr createActionByActionObject(const platform::Value& actionObject, MinigameManager&) {
-    utils::Debug::error("Can't create action with name: " + actionObject["actionName"].textOr("noName"));
-    return nullptr;
-}
+SkillActionPtr createAction(std::string_view actionName, const platform::Value& actionParams,
+                            MinigameManager& minigame);
+/// Reads {actionName, actionParams}.
+SkillActionPtr createActionByActionObject(const platform::Value& actionObject, MinigameManager& minigame);
 
 } // namespace minigames::SkillActionFactory
