@@ -6,6 +6,7 @@
 #include "minigames/ScoreHelper.h"
 #include "minigames/SoundProxy.h"
 #include "minigames/common/abilities/AbilitiesController.h"
+#include "minigames/common/abilities/ActiveAbility.h"
 #include "minigames/common/abilities/Skill.h"
 #include "minigames/consts/AbilityNames.h"
 #include "minigames/consts/LayoutHelper.h"
@@ -81,12 +82,15 @@ std::shared_ptr<Player> BattleManager::createPlayer(MinigameManager& minigame, s
     return player;
 }
 
-std::shared_ptr<Skill> BattleManager::createSkill(std::string_view skillId,
-                                                  [[maybe_unused]] MinigameManager& minigame) {
+std::shared_ptr<Skill> BattleManager::createSkill(std::string_view skillId, MinigameManager& minigame) {
     const auto* description = socialTemplate::ResourceManager::instance().getResourceDescriptionByTypeId(skillId);
     if (!Debug::assertThat(description && description->skillBehavior(), fmt::format("Unknown skill: {}", skillId)))
         return nullptr;
-    return std::make_shared<Skill>(*description, "", 0);
+    const auto& behavior = *description->skillBehavior();
+    auto skill = std::make_shared<Skill>(*description, "", 0);
+    for (int index = 0; index < std::ssize(behavior.outcomeData); ++index)
+        skill->abilities.push_back(create<ActiveAbility>(behavior, minigame, index));
+    return skill;
 }
 
 void BattleManager::start(Player& first, Player* second, const ObjectiveList& objectives) {

@@ -6,6 +6,7 @@
 #include "minigames/MinigameManager.h"
 #include "minigames/ObjectiveController.h"
 #include "minigames/SoundProxy.h"
+#include "minigames/common/actions/SelectAndChange.h"
 #include "minigames/common/effects/EffectsController.h"
 #include "minigames/common/observer/Delivery.h"
 #include "minigames/consts/BoosterNames.h"
@@ -178,6 +179,7 @@ void MinigameController::startSinglePlayerGame() {
     _currentView->flatTopContainer()->flatten();
     _currentView->flatBottomContainer()->flatten();
     _minigame->startGameplay();
+    GameEventDispatcher::instance().addListener(CHEAT_CHANGE_BLOCK, this, &MinigameController::onCheatChangeBlock);
 }
 
 void MinigameController::buildBoard() {
@@ -207,6 +209,14 @@ void MinigameController::returnToMap() {
     showPreloader(true);
     bus.execute(CommandNames::CUSTOMIZE_HUD_COMMAND, Value::map({{"sceneName", SceneNames::MAP_SCENE}}));
     bus.executeChangeSceneCommand(SceneNames::MAP_SCENE);
+}
+
+void MinigameController::onCheatChangeBlock(const Value& typeId) {
+    // Replacing a cheat that still waits for its pick would lose its hold on the board.
+    if (_minigame->anyActionsInProgress())
+        return;
+    _cheat = create<SelectAndChange>(Value::map({{"newBlockType", typeId}}), *_minigame);
+    _cheat->execute();
 }
 
 void MinigameController::pause() {
@@ -243,6 +253,9 @@ void MinigameController::showResultText(bool won) {
 
 void MinigameController::clean() {
     _clock->purge();
+    GameEventDispatcher::instance().removeListeners(this);
+    if (const auto cheat = std::exchange(_cheat, nullptr))
+        cheat->clean();
     if (_battleManager) {
         _battleManager->clean();
         _minigame->clean();

@@ -6,6 +6,7 @@
 
 namespace minigames {
 class BattleManager;
+class ISkillAction;
 class MinigameManager;
 class Player;
 struct GameData;
@@ -19,6 +20,9 @@ class MinigameView;
 /// A level that cannot be built is logged, and leads back to the map.
 class MinigameController : public ILevelController {
 public:
+    /// A developer's event on the bus: the next block picked becomes one of the type that is its data.
+    static constexpr std::string_view CHEAT_CHANGE_BLOCK = "cheatChangeBlock";
+
     /// Reads {levelNum}, the level's index, and {level}, the name of a file to play in place of the current level's.
     void init(const platform::Value& data) override;
     std::shared_ptr<BaseView> currentView() const override;
@@ -51,12 +55,14 @@ private:
     void bindHud();
     void bindPowerUps(const minigames::Player& player);
     void returnToMap();
+    void onCheatChangeBlock(const platform::Value& typeId);
 
     std::shared_ptr<platform::Clock> _clock;
     std::shared_ptr<MinigameView> _currentView;
     std::shared_ptr<minigames::GameData> _gameData;
     std::shared_ptr<minigames::BattleManager> _battleManager;
     std::shared_ptr<minigames::MinigameManager> _minigame;
+    std::shared_ptr<minigames::ISkillAction> _cheat;
 };
 
 } // namespace zun
