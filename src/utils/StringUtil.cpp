@@ -21,6 +21,12 @@ std::string constSizeStringFromNumber(double number, int size, std::string_view 
     throw std::invalid_argument("Invalid align name.");
 }
 
+std::string replaceFirst(std::string text, std::string_view marker, std::string_view replacement) {
+    if (const auto at = text.find(marker); at != std::string::npos)
+        text.replace(at, marker.size(), replacement);
+    return text;
+}
+
 std::vector<std::string> split(std::string_view text, char separator) {
     std::vector<std::string> pieces(1);
     for (const char character : text) {

@@ -10,6 +10,9 @@ namespace utils::StringUtil {
 std::string constSizeStringFromNumber(double number, int size, std::string_view fill = " ",
                                       std::string_view align = "right");
 
+/// A text that lacks the marker comes back as it is.
+std::string replaceFirst(std::string text, std::string_view marker, std::string_view replacement);
+
 /// The pieces between the separators, empty ones included; there is always at least one.
 std::vector<std::string> split(std::string_view text, char separator);
 

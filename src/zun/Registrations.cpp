@@ -28,10 +28,15 @@
 #include "zun/view/popup/GameplaySettingsPopup.h"
 #include "zun/view/popup/HowToPlayPopup.h"
 #include "zun/view/popup/LogInToGameCenterPopup.h"
+#include "zun/view/popup/MessagesLivesFullPopup.h"
+#include "zun/view/popup/MessagesPopup.h"
 #include "zun/view/popup/NetworkPopup.h"
+#include "zun/view/popup/ProgressPopup.h"
 #include "zun/view/popup/RateUsPopup.h"
 #include "zun/view/popup/ReplayGamePopup.h"
+#include "zun/view/popup/SendAskPopup.h"
 #include "zun/view/popup/StartGamePopup.h"
+#include "zun/view/popup/sendGift/SendGiftPopup.h"
 
 namespace zun {
 
@@ -75,6 +80,11 @@ void registerPopups(PopupFactory& popups) {
     popups.registerPopup<FBConnectionInProgressPopup>(FB_CONNECTION_IN_PROGRESS);
     popups.registerPopup<FBConnectionSuccessPopup>(FB_CONNECTION_SUCCESS);
     popups.registerPopup<FBConnectionError>(FB_CONNECTION_ERROR);
+    popups.registerPopup<MessagesPopup>(MESSAGES_POPUP);
+    popups.registerPopup<MessagesLivesFullPopup>(MESSAGES_LIVES_FULL_POPUP);
+    popups.registerPopup<SendAskPopup>(SEND_ASK_POPUP);
+    popups.registerPopup<SendGiftPopup>(SEND_GIFT_POPUP);
+    popups.registerPopup<ProgressPopup>(PROGRESS_POPUP);
     popups.registerPopup<GameplaySettingsPopup>(GAMEPLAY_SETTINGS_POPUP);
     popups.registerPopup<ExitGamePopup>(EXIT_GAME_POPUP);
     popups.registerPopup<ErrorPopup>(ERROR_POPUP);

@@ -11,7 +11,10 @@ struct UrlRequest {
 
     std::string url;
     Method method = Method::Get;
-    std::string body;
+    /// The form fields of a POST, percent-encoded.
+    std::string body = {};
+    /// Hears the HTTP status just before the answer, if a server sent one.
+    std::function<void(int)> onStatus = {};
 };
 
 /// Loads http and https addresses. A host without a network stack installs none.

@@ -32,5 +32,13 @@ inline constexpr std::string_view HUD_SCORE = "hudScore";
 inline constexpr std::string_view HUD_TARGET = "hudTarget";
 inline constexpr std::string_view BUTTON_INVITE_FRIENDS = "buttonInviteFriends";
 inline constexpr std::string_view BUTTON_ASK_FOR_LIVES_BTN = "askForLivesBtn";
+inline constexpr std::string_view SHARE_TITLE = "SHARE_TITLE";
+inline constexpr std::string_view SHARE_MESSAGE = "SHARE_MESSAGE";
+inline constexpr std::string_view SHARE_TXT = "SHARE_TXT";
+inline constexpr std::string_view FB_GIFT_TITLE = "FB_gift_title";
+inline constexpr std::string_view FB_GIFT_MESSAGE = "FB_gift_message";
+inline constexpr std::string_view FB_ASK_TITLE = "FB_ask_title";
+inline constexpr std::string_view FB_ASK_MESSAGE = "FB_ask_message";
+inline constexpr std::string_view FB_INVITE_MESSAGE = "FB_invite_message";
 
 } // namespace zun::Language

@@ -1,12 +1,20 @@
 #include "zun/manager/SaveManager.h"
 
+#include "platform/core/Json.h"
 #include "platform/core/System.h"
 #include "platform/storage/Store.h"
+#include "zun/config/CommandNames.h"
 #include "zun/config/GlobalConfig.h"
+#include "zun/config/PopupNames.h"
 #include "zun/config/SceneNames.h"
 #include "zun/data/ProfileFormat.h"
+#include "zun/data/UserModel.h"
 #include "zun/event/EventList.h"
 #include "zun/event/GameEventDispatcher.h"
+#include "zun/manager/popup/PopupFactory.h"
+#include "zun/manager/remote/ApiCallbacks.h"
+#include "zun/manager/remote/RemoteManager.h"
+#include "zun/view/base/BasePopup.h"
 
 using namespace platform;
 
@@ -18,6 +26,10 @@ constexpr std::size_t HASH_LENGTH = 32;
 constexpr std::string_view HASH_ALPHABET =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!@#$%^&*()_+=[]{};:,.<>?1234567890";
 
+constexpr std::string_view DEVICE_ONLY_KEYS[] = {"userProfile",    "friends",       "leaderboards", "giftsSendFbids",
+                                                 "lastLaunchDate", "asksSendFbids", "fbAuth",       "initGameCenter",
+                                                 "firstLogin",     "soundStatus",   "musicStatus"};
+
 Store& store() {
     return Store::open(SaveManager::APP_NAME);
 }
@@ -27,6 +39,32 @@ std::string makeInstallationHash() {
     for (char& character : hash)
         character = HASH_ALPHABET[static_cast<std::size_t>(System::instance().random() * HASH_ALPHABET.size())];
     return hash;
+}
+
+Value withoutDeviceOnlyKeys(const Value& profile) {
+    const auto copy = profile.shallowCopy();
+    for (const auto key : DEVICE_ONLY_KEYS)
+        copy.erase(key);
+    return copy;
+}
+
+/// Null unless the player is logged in and known.
+Backend* playersBackend() {
+    const bool known = GlobalConfig::userProfile() && GlobalConfig::userModel().fbAuthenticated;
+    return known ? RemoteManager::instance().serviceAPI() : nullptr;
+}
+
+Backend::Collection playersCopies() {
+    return {"userProgress", "progress_" + GlobalConfig::userProfile()->id};
+}
+
+void showRestoredProfile() {
+    auto& bus = GameEventDispatcher::instance();
+    bus.execute(CommandNames::MANAGE_PRELOADER_COMMAND, Value::map({{"show", true}}));
+    bus.executeChangeSceneCommand({});
+    bus.execute(CommandNames::UPDATE_HARD_CURRENCY_COMAND, Value::map({{"hc", 0}}));
+    bus.dispatch(EventList::REFILL_FINISHED);
+    bus.dispatch(EventList::ENERGY_CHANGED);
 }
 
 } // namespace
@@ -65,11 +103,61 @@ void SaveManager::saveTraceData(std::string_view text) {
     store().flush();
 }
 
-void SaveManager::saveDataOnBackend() {}
+void SaveManager::saveDataOnBackend() {
+    Backend* backend = playersBackend();
+    if (!backend)
+        return;
+    // Only the newest copy is ever read, so the older ones are cleared away now and then.
+    if (++_saveCounter % 2 == 0)
+        backend->deleteAllDocuments(playersCopies(), create<ApiCallback>());
+    backend->insertDocument(playersCopies(), toJson(withoutDeviceOnlyKeys(store().contents())), create<ApiCallback>());
+}
 
 void SaveManager::loadDataFromBackend(std::function<void()> callback) {
-    enterDeferredTitleScene();
-    callback();
+    Backend* backend = playersBackend();
+    if (!backend) {
+        enterDeferredTitleScene();
+        callback();
+        return;
+    }
+
+    const auto endCheck = [this, callback = std::move(callback)] {
+        callback();
+        enterDeferredTitleScene();
+    };
+    const auto answer = create<ApiCallback>();
+    answer->addListener(ApiCallback::SUCCESS_RESPONSE, this, &SaveManager::onCopiesFound);
+    answer->addListener(ApiCallback::SUCCESS_RESPONSE, this, endCheck);
+    answer->addListener(ApiCallback::EXCEPTION_RESPONSE, this, endCheck);
+    backend->findAllDocuments(playersCopies(), answer);
+}
+
+void SaveManager::onCopiesFound(const ApiResponseEvent& event) {
+    const auto& documents = event.response.documents;
+    const auto copy = documents.empty() ? std::nullopt : parseJson(documents.back());
+    if (!copy || !copy->isMap() || (*copy)["userHash"] == GlobalConfig::userHash())
+        return;
+    copy->set("userHash", GlobalConfig::userHash());
+    PopupFactory::instance()
+        .openPopup(PopupNames::PROGRESS_POPUP, Value::map({{"progressObject", *copy}}))
+        ->addListener(BasePopup::POPUP_HIDDEN, this, &SaveManager::onProgressPopupHidden);
+}
+
+void SaveManager::onProgressPopupHidden(const Value& outcome) {
+    if (BasePopup::exitOf(outcome) == BasePopup::OK) {
+        restore(outcome["resultData"]);
+        showRestoredProfile();
+    }
+    // The newest copy is now this installation's, so the offer does not come again.
+    saveDataOnBackend();
+}
+
+void SaveManager::restore(const Value& copy) {
+    // The copy passes through memory, so that only well-shaped values reach the store, and all in one write.
+    const auto contents = withoutDeviceOnlyKeys(copy);
+    ProfileFormat::read(contents);
+    store().setContents(contents);
+    onSave();
 }
 
 void SaveManager::enterDeferredTitleScene() {

@@ -2,10 +2,13 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/Singletons.h"
+#include "platform/core/Value.h"
 
 #include <string_view>
 
 namespace zun {
+
+class ApiResponseEvent;
 
 /// Keeps the player's profile in the local store: it writes all of it on every SAVE, reads it on LOAD and empties
 /// the store on CLEAR. It also mirrors the profile to the backend for a player who is logged in.
@@ -21,6 +24,7 @@ public:
     /// Keeps a diagnostic text in the store.
     void saveTraceData(std::string_view text);
 
+    /// Adds a copy of the local store, less what belongs to this device, to the player's copies on the backend.
     void saveDataOnBackend();
     /// Offers the backend's copy if another installation wrote it. The callback runs however the check ends.
     void loadDataFromBackend(std::function<void()> callback);
@@ -30,9 +34,13 @@ public:
 private:
     void onSave();
     void onClear();
+    void onCopiesFound(const ApiResponseEvent& event);
+    void onProgressPopupHidden(const platform::Value& outcome);
+    void restore(const platform::Value& copy);
     void enterDeferredTitleScene();
 
     bool _loaded = false;
+    int _saveCounter = 0;
 };
 
 } // namespace zun

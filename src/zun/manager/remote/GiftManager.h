@@ -2,6 +2,7 @@
 
 #include "zun/data/GiftModel.h"
 
+#include <optional>
 #include <vector>
 
 namespace zun {
@@ -13,7 +14,7 @@ public:
 
     const Gifts& giftList() const { return _gifts; }
 
-    /// Fetches the inbox anew.
+    /// Fetches the inbox anew. It stays as it is when no readable answer comes.
     void receiveGifts();
     /// Deletes a request on the social network, without waiting for the answer.
     void deleteRequest(std::string_view requestId);
@@ -26,6 +27,8 @@ public:
     void resetLimits();
 
 private:
+    void onGiftsReceived(const std::optional<std::string>& answer);
+
     Gifts _gifts;
 };
 

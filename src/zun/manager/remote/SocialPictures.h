@@ -10,6 +10,8 @@
 namespace zun::SocialPictures {
 
 std::string addressOf(std::string_view userId);
+/// The small, square picture.
+std::string squareAddressOf(std::string_view userId);
 
 /// Fetches a web address, never a local file. The callback runs on a later frame, and only if a picture came.
 void load(std::string_view address, std::function<void(const platform::TexturePtr&)> onLoaded);
