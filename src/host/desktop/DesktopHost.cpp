@@ -2,6 +2,7 @@
 
 #include "host/common/FolderPackage.h"
 #include "host/common/FolderStoreMedium.h"
+#include "host/desktop/CurlUrlLoader.h"
 #include "host/desktop/DesktopSystem.h"
 #include "host/desktop/Letterbox.h"
 #include "host/desktop/Mixer.h"
@@ -120,6 +121,7 @@ DesktopHost::DesktopHost(const Options& options)
     Singletons::install<StoreMedium>(std::make_shared<FolderStoreMedium>(_dataFolder));
     if (auto mixer = Mixer::open())
         Singletons::install<AudioOutput>(std::move(mixer));
+    Singletons::install<UrlLoader>(std::make_shared<CurlUrlLoader>());
     installSandboxServices(options.device,
                            {openSandboxDatabase(options), fs::absolute(_dataFolder).lexically_normal()});
     setWindowIcon(_window, Package::instance().read("assets/icon.png").value_or(""));

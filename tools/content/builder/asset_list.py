@@ -11,7 +11,7 @@ _UNLISTED = (
     "descriptions.json",
     "assets/icon.png",
     "assets/langs/",
-    f"assets/{LOOSE_PICTURES}/",
+    *(f"assets/{folder}/" for folder in LOOSE_PICTURES),
     *(f"assets/fonts/{font}.fnt" for font in FONT_ATLASES),
 )
 

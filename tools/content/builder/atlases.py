@@ -23,8 +23,8 @@ def build(context, textures):
 
     context.map(write, ATLASES)
     for texture in textures:
-        if texture.atlas == LOOSE_PICTURES:
-            context.copy(f"assets/{LOOSE_PICTURES}/{texture.name}.png", texture.png)
+        if texture.atlas in LOOSE_PICTURES:
+            context.copy(f"assets/{texture.atlas}/{texture.name}.png", texture.png)
 
 
 def _write_atlas(context, name, textures):

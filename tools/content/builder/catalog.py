@@ -19,8 +19,9 @@ ATLASES = {
     "gameplay": Atlas("gameplay", scale=2),
 }
 
-# The pictures of this art folder are shown before any atlas has loaded, so each stays a file of its own.
-LOOSE_PICTURES = "preloader"
+# Each picture of these art folders stays a file of its own: the preloader's are shown before any atlas has loaded,
+# and the sandbox serves its own as if they came from the web.
+LOOSE_PICTURES = ("preloader", "sandbox")
 
 # The atlases that are certain to be loaded while the layouts of each folder are in use.
 _ALWAYS_LOADED = ("fonts", "splash", "common")
@@ -45,5 +46,5 @@ FONT_ATLASES = {
     "ZoltyScore": "fonts",
     "rundschriftMAP": "atlas",
     "gameplayFont": "gameStage",
-    "FallbackFont": LOOSE_PICTURES,
+    "FallbackFont": "preloader",
 }

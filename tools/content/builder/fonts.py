@@ -52,7 +52,7 @@ def build(context, parts):
         ingredients = [Path(__file__), Path(packing.__file__), name, style, typeface]
         page = context.cache.file(ingredients, ".png", lambda path: _Font(style, typeface).save(name, path))
         atlas = FONT_ATLASES[name]
-        folder = atlas if atlas == LOOSE_PICTURES else ATLASES[atlas].folder
+        folder = atlas if atlas in LOOSE_PICTURES else ATLASES[atlas].folder
         context.write(f"assets/{folder}/{name}.fnt", described_png.description(page))
         return Texture(name, atlas, source, page)
 

@@ -56,11 +56,11 @@ def index_by_name(textures):
 
 
 def _scale(atlas):
-    return 1 if atlas == LOOSE_PICTURES else ATLASES[atlas].scale
+    return 1 if atlas in LOOSE_PICTURES else ATLASES[atlas].scale
 
 
 def _drawings(content):
-    for atlas in (*ATLASES, LOOSE_PICTURES):
+    for atlas in (*ATLASES, *LOOSE_PICTURES):
         folder = content / "art" / atlas
         for path in sorted(folder.rglob("*.svg")):
             yield atlas, path, path.stem, path.read_text(encoding="utf-8")
