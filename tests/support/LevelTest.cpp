@@ -37,6 +37,15 @@ void LevelTest::launchWithLevelFile(std::string xml) {
     level.emplace(*game);
 }
 
+Rows LevelTest::quietBoard(const Rows& drawing) {
+    Rows board{"oygpoyg", "gpoygpo", "oygpoyg", "gpoygpo", "oygpoyg", "gpoygpo", "oygpoyg"};
+    for (std::size_t row = 0; row < drawing.size(); ++row)
+        for (std::size_t column = 0; column < drawing[row].size(); ++column)
+            if (drawing[row][column] != '.')
+                board.at(row).at(column) = drawing[row][column];
+    return board;
+}
+
 void LevelTest::feed(std::string_view marks) {
     auto& stack = hub().logicManager().blocksToInject();
     for (const char mark : marks)

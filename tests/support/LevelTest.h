@@ -32,6 +32,13 @@ protected:
     void enter(const TextLevel& drawn, const Goals& goals = outOfReach());
     /// Boots the game to the title, with this text as the level's file.
     void launchWithLevelFile(std::string xml);
+    /// Seven by seven cells of orange, yellow, green and purple, without a move. The drawing's marks, but for its dots,
+    /// are laid over it from the top left.
+    static Rows quietBoard(const Rows& drawing = {});
+    /// A quiet board with two moves: RED_MOVE matches the top left corner, and BLUE_MOVE the bottom left.
+    static Rows twoMoveBoard() { return quietBoard({"rr.r", "", "", "", "", "", "bb.b"}); }
+    static constexpr host::LevelDriver::Move RED_MOVE{{3, 0}, {2, 0}};
+    static constexpr host::LevelDriver::Move BLUE_MOVE{{3, 6}, {2, 6}};
     static Goals outOfReach() { return {{.kind = "cage", .count = 99}}; }
 
     /// Has the next new blocks be of these marks, in this order.

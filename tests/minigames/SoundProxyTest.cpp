@@ -1,0 +1,91 @@
+#include "minigames/SoundProxy.h"
+
+#include "platform/core/Json.h"
+#include "support/DuelTest.h"
+#include "utils/sounds/SoundManager.h"
+
+using namespace minigames;
+using namespace platform;
+using namespace testing;
+
+namespace test {
+namespace {
+
+Value heroTable() {
+    return *parseJson(R"({"dealDamage": "grunt", "hpLow": ["groan"], "chain": {"3": "three", ">=4": ["many"]},
+                          "oppening": {"any": "hello"}, "end": {"victory": "hooray"}})");
+}
+
+class GameplaySounds : public DuelTest {
+protected:
+    void SetUp() override {
+        seatTwo(heroTable(), *parseJson(R"({"oppening": {"hero": "greetings"}, "hpLow": "ouch"})"));
+        for (const char* name : {"grunt", "groan", "three", "many", "hello", "hooray", "greetings", "ouch",
+                                 "DamageDeal", "FireManaEffect", "whoosh"})
+            utils::SoundManager::instance().defineSound(name, [this, name] {
+                asked.emplace_back(name);
+                return nullptr;
+            });
+        // The level's own opening cue is still to come.
+        host().advance(6);
+        asked.clear();
+        host().audio().clear();
+    }
+
+    void play(std::string_view kind, const Value& parameter = {}) {
+        minigame().soundProxy().playSound(kind, parameter);
+    }
+
+    std::vector<std::string> asked;
+};
+
+TEST_F(GameplaySounds, KindsGoToTheLevelsSetOrTheSoundManagerOrTheLog) {
+    play(SoundProxy::ALL_DESTROY);
+    play(SoundProxy::DESTROY_TYPE, "red");
+    EXPECT_THAT(host().audio().played(), ElementsAre("bombExplosion_01", "row_column_destroy_01", "clown_use_01"));
+
+    play(SoundProxy::ELEMENTAL_SOUND, "swords");
+    play(SoundProxy::ELEMENTAL_SOUND, "red");
+    play(SoundProxy::CAST_SPELL, "whoosh");
+    play(SoundProxy::REMOVE_SPELL);
+    play(SoundProxy::DEAL_DAMAGE);
+    EXPECT_THAT(asked, ElementsAre("FireManaEffect", "whoosh", "DamageDeal", "grunt"));
+    EXPECT_FALSE(host().system().traced("No sound for"));
+
+    play(SoundProxy::HEAL);
+    EXPECT_TRUE(host().system().traced("No sound for: HEAL"));
+}
+
+TEST_F(GameplaySounds, EachPlayerKeepsQuietForFiveSecondsExceptInVictory) {
+    play(SoundProxy::CHAIN, 3);
+    host().advance(3);
+    play(SoundProxy::CHAIN, 4);
+    play(SoundProxy::HP_BELOW, "rival");
+    EXPECT_THAT(asked, ElementsAre("three", "ouch"));
+
+    host().advance(3);
+    play(SoundProxy::CHAIN, 4);
+    play(SoundProxy::END, false);
+    host().advance(2.1);
+    EXPECT_THAT(asked, ElementsAre("three", "ouch", "many", "hooray"));
+}
+
+TEST_F(GameplaySounds, TheEnemyAnswersTheGreetingUnlessTheLevelHasBeenLeft) {
+    play(SoundProxy::OPPENING, "rival|hero");
+    host().advance(6);
+    EXPECT_THAT(asked, ElementsAre("hello", "greetings"));
+
+    asked.clear();
+    play(SoundProxy::OPPENING, "rival|hero");
+    level->leave();
+    host().advance(3);
+    EXPECT_THAT(asked, ElementsAre("hello"));
+}
+
+TEST(SoundTables, ListEveryName) {
+    EXPECT_THAT(SoundProxy::parseSoundData(heroTable()),
+                ElementsAre("grunt", "groan", "three", "many", "hello", "hooray"));
+}
+
+} // namespace
+} // namespace test

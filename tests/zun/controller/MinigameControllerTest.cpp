@@ -1,0 +1,114 @@
+#include "zun/controller/minigame/MinigameController.h"
+
+#include "platform/core/FrameLoop.h"
+#include "support/LevelTest.h"
+#include "zun/config/GlobalConfig.h"
+#include "zun/config/SceneNames.h"
+#include "zun/event/GameEventDispatcher.h"
+#include "zun/manager/JugglerManager.h"
+
+using namespace minigames;
+using namespace platform;
+using namespace testing;
+using namespace zun;
+
+namespace test {
+namespace {
+
+class LevelStart : public LevelTest {
+protected:
+    std::string specialsOnBoard() const {
+        std::string marks;
+        for (const std::string& row : rows())
+            std::ranges::copy_if(row, std::back_inserter(marks), [](char mark) { return std::strchr("*x@", mark); });
+        return marks;
+    }
+};
+
+TEST_F(LevelStart, CentresTheBoardOnTheScreen) {
+    options.screenHeight = 1136;
+    start({.board = twoMoveBoard()});
+    EXPECT_EQ(level->pointOf({0, 0}), (Point{166, 376}));
+    EXPECT_EQ(player().get("powerups")->y(), 1046);
+}
+
+TEST_F(LevelStart, BoostersServeOneLevel) {
+    boosters = {"feedC", "feedB", "feedA"};
+    start({.board = Rows(7, "......."), .moves = 12});
+    EXPECT_EQ(level->movesShown(), "17");
+    EXPECT_THAT(specialsOnBoard(), AnyOf("*x", "x*", "*@", "@*"));
+
+    level->enter(levelIndex);
+    EXPECT_EQ(level->movesShown(), "12");
+    EXPECT_EQ(specialsOnBoard(), "");
+}
+
+TEST_F(LevelStart, ABoosterWithoutAFreeCellWaitsForTheRefillAndNeverTakesAGap) {
+    boosters = {"feedA"};
+    start({.board = quietBoard({"rr.r", "", "", ".....~", "", "", "bb.b"})});
+    EXPECT_EQ(rows()[3][5], '~');
+    EXPECT_EQ(specialsOnBoard(), "");
+
+    level->play(RED_MOVE);
+    EXPECT_EQ(specialsOnBoard(), "*");
+}
+
+TEST_F(LevelStart, ALevelNamedByItsFileSetsTheIndexAfterTheBuild) {
+    launchWithLevelFile(TextLevel{.board = twoMoveBoard(), .moves = 77}.toXml());
+    GlobalConfig::setCurrentLevel(7);
+    GameEventDispatcher::instance().executeChangeSceneCommand(
+        SceneNames::MINIGAME_SCENE, Value::list({SceneNames::MINIGAME_SCENE_SD}), Value::map({{"level", "level_32"}}));
+    player().waitUntil([this] { return player().sees("powerups"); }, "the level");
+
+    EXPECT_EQ(level->movesShown(), "77");
+    EXPECT_TRUE(player().sees("powerup_0"));
+    EXPECT_EQ(GlobalConfig::currentLevel(), 0);
+}
+
+TEST_F(LevelStart, AMissingOrRefusedFileLeadsBackToTheMap) {
+    const std::pair<std::string, std::string> cases[]{
+        {"not a level", "There is no levelXML with id: level_32"},
+        {TextLevel{.board = {"oygpo"}}.toXml(), "ERROR: "},
+    };
+    for (const auto& [file, complaint] : cases) {
+        launchWithLevelFile(file);
+        host().system().clearTrace();
+        GlobalConfig::activeBoosters() = {"feedB"};
+        level->enter(levelIndex);
+
+        game->waitForScene(SceneNames::MAP_SCENE);
+        EXPECT_TRUE(host().system().traced(complaint));
+        EXPECT_THAT(GlobalConfig::activeBoosters(), IsEmpty());
+    }
+}
+
+TEST_F(LevelStart, LeavingAtAnyMomentLeavesNothingBehind) {
+    // One swap leads through a cascade, a reshuffle and the bonus to the win.
+    enter({.board = quietBoard({"rr.r"}), .moves = 4}, {{.type = "red", .count = 3}});
+    constexpr double SWAP_TIME = 2.5;
+
+    for (double moment = 0; moment < 13; moment += 0.37) {
+        SCOPED_TRACE(moment);
+        const std::weak_ptr<MinigameManager> board = shared(&minigame());
+        const std::weak_ptr<BattleManager> driver = shared(&battle());
+        const std::weak_ptr<Block> anyBlock = block(5, 5);
+        host().advance(std::min(moment, SWAP_TIME));
+        if (moment > SWAP_TIME) {
+            feed("bbbbrb");
+            level->swipe(RED_MOVE.from, RED_MOVE.to);
+            host().advance(moment - SWAP_TIME);
+        }
+        if (battle().gameEnded())
+            break;
+
+        level->leave();
+        host().advance(3);
+        EXPECT_TRUE(board.expired() && driver.expired() && anyBlock.expired());
+        EXPECT_FALSE(rootClock().contains(JugglerManager::instance().minigame().get()));
+        EXPECT_FALSE(player().sees("gameIntoductionPopup"));
+        level->enter(levelIndex);
+    }
+}
+
+} // namespace
+} // namespace test
