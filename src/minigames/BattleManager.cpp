@@ -192,7 +192,8 @@ bool BattleManager::canChangePlayer() const {
 
 void BattleManager::turnSignalAnimationEndHandler() {
     MinigameManager& board = *_currentInstance;
-    if (currentPlayer().userControlled)
+    // A board that began with a match or without a move may still be busy; it is unlocked when it settles.
+    if (currentPlayer().userControlled && !board.anyActionsInProgress())
         board.unlockGameplay();
     board.newTurnStart();
     _playerManager->initCurrentPlayer();

@@ -322,7 +322,8 @@ void MinigameManager::onRefillAnimationComplete() {
 }
 
 void MinigameManager::onNoSolution() {
-    if (FLAG_gameFinished)
+    const bool isReshuffling = hub().lockMatching;
+    if (FLAG_gameFinished || isReshuffling)
         return;
     // Nobody needs a move on a board that is being cleared for the win, and its bonus blocks often leave none.
     if (_outcome != Outcome::Won)

@@ -13,8 +13,9 @@
 
 using namespace minigames;
 using namespace platform;
-using namespace testing;
 using namespace zun;
+using testing::AllOf, testing::Contains, testing::ElementsAre, testing::Ge, testing::IsEmpty, testing::IsSupersetOf,
+    testing::Le, testing::Not;
 
 namespace test {
 namespace {
@@ -122,7 +123,7 @@ TEST_F(Turns, MovesLeftAtAWinBecomeScoreAndBonusBlocks) {
 
     EXPECT_THAT(battle().score(), AllOf(Ge(306), Le(312))) << "three icons are worth 2 each when they land";
     EXPECT_EQ(hudLocks.lastData(EventList::LOCK_HUD)["unlock"], false);
-    host().advance(0.9);
+    host().advance(1.1);
     EXPECT_EQ(hub().logicManager().getBlocksOfType("cascade").size(), 3);
     EXPECT_EQ(level->board().unrest(), "");
 

@@ -3,7 +3,7 @@
 #include "support/LevelTest.h"
 
 using namespace minigames;
-using namespace testing;
+using testing::ElementsAre;
 
 namespace test {
 namespace {
@@ -32,10 +32,10 @@ TEST_F(BoardInPlay, ARefusedSwapDoesNotLeaveTheBoardBusy) {
 }
 
 TEST_F(BoardInPlay, SettlesAtOnceWhenArmourSavesEveryBlock) {
-    start({.board = quietBoard({"rr.r", "", "..O"})});
+    start({.board = quietBoard({"rr.r", "", "..G"})});
     minigame().engine().requestDestruction({{block(2, 2)}});
 
-    EXPECT_EQ(rows()[2][2], 'o');
+    EXPECT_EQ(rows()[2][2], 'g');
     EXPECT_TRUE(level->takesInput());
     EXPECT_EQ(battle().score(), 0);
 }

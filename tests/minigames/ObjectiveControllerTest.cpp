@@ -7,7 +7,7 @@
 
 using namespace minigames;
 using namespace platform;
-using namespace testing;
+using testing::Contains, testing::ElementsAre, testing::IsSupersetOf;
 
 namespace test {
 namespace {

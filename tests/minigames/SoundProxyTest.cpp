@@ -6,7 +6,7 @@
 
 using namespace minigames;
 using namespace platform;
-using namespace testing;
+using testing::ElementsAre;
 
 namespace test {
 namespace {
@@ -22,34 +22,28 @@ protected:
         seatTwo(heroTable(), *parseJson(R"({"oppening": {"hero": "greetings"}, "hpLow": "ouch"})"));
         for (const char* name : {"grunt", "groan", "three", "many", "hello", "hooray", "greetings", "ouch",
                                  "DamageDeal", "FireManaEffect", "whoosh"})
-            utils::SoundManager::instance().defineSound(name, [this, name] {
-                asked.emplace_back(name);
-                return nullptr;
-            });
-        // The level's own opening cue is still to come.
-        host().advance(6);
-        asked.clear();
+            utils::SoundManager::instance().defineSound(name, [name] { return create<Sound>(name, ""); });
         host().audio().clear();
     }
 
     void play(std::string_view kind, const Value& parameter = {}) {
         minigame().soundProxy().playSound(kind, parameter);
     }
-
-    std::vector<std::string> asked;
+    std::vector<std::string> heard() { return host().audio().played(); }
 };
 
 TEST_F(GameplaySounds, KindsGoToTheLevelsSetOrTheSoundManagerOrTheLog) {
     play(SoundProxy::ALL_DESTROY);
     play(SoundProxy::DESTROY_TYPE, "red");
-    EXPECT_THAT(host().audio().played(), ElementsAre("bombExplosion_01", "row_column_destroy_01", "clown_use_01"));
+    EXPECT_THAT(heard(), ElementsAre("bombExplosion_01", "row_column_destroy_01", "clown_use_01"));
 
+    host().audio().clear();
     play(SoundProxy::ELEMENTAL_SOUND, "swords");
     play(SoundProxy::ELEMENTAL_SOUND, "red");
     play(SoundProxy::CAST_SPELL, "whoosh");
     play(SoundProxy::REMOVE_SPELL);
     play(SoundProxy::DEAL_DAMAGE);
-    EXPECT_THAT(asked, ElementsAre("FireManaEffect", "whoosh", "DamageDeal", "grunt"));
+    EXPECT_THAT(heard(), ElementsAre("FireManaEffect", "whoosh", "DamageDeal", "grunt"));
     EXPECT_FALSE(host().system().traced("No sound for"));
 
     play(SoundProxy::HEAL);
@@ -61,25 +55,26 @@ TEST_F(GameplaySounds, EachPlayerKeepsQuietForFiveSecondsExceptInVictory) {
     host().advance(3);
     play(SoundProxy::CHAIN, 4);
     play(SoundProxy::HP_BELOW, "rival");
-    EXPECT_THAT(asked, ElementsAre("three", "ouch"));
+    EXPECT_THAT(heard(), ElementsAre("three", "ouch"));
 
     host().advance(3);
     play(SoundProxy::CHAIN, 4);
     play(SoundProxy::END, false);
     host().advance(2.1);
-    EXPECT_THAT(asked, ElementsAre("three", "ouch", "many", "hooray"));
+    EXPECT_THAT(heard(), ElementsAre("three", "ouch", "many", "hooray"));
 }
 
 TEST_F(GameplaySounds, TheEnemyAnswersTheGreetingUnlessTheLevelHasBeenLeft) {
     play(SoundProxy::OPPENING, "rival|hero");
-    host().advance(6);
-    EXPECT_THAT(asked, ElementsAre("hello", "greetings"));
+    host().advance(8);
+    EXPECT_THAT(heard(), ElementsAre("hello", "greetings"));
 
-    asked.clear();
+    host().audio().clear();
     play(SoundProxy::OPPENING, "rival|hero");
     level->leave();
     host().advance(3);
-    EXPECT_THAT(asked, ElementsAre("hello"));
+    EXPECT_EQ(host().audio().timesPlayed("hello"), 1);
+    EXPECT_EQ(host().audio().timesPlayed("greetings"), 0);
 }
 
 TEST(SoundTables, ListEveryName) {

@@ -9,7 +9,7 @@
 
 using namespace minigames;
 using namespace platform;
-using namespace testing;
+using testing::ElementsAre, testing::IsEmpty, testing::SizeIs;
 
 namespace test {
 namespace {
@@ -57,7 +57,8 @@ TEST_F(Players, ALockedBoardTakesOnlyAForcedCast) {
 TEST_F(Players, ACastAtAnImmuneOpponentDoesNothing) {
     const auto ability = fakeAbility();
     Spell& spell = giveHeroASpellWith({ability});
-    minigame().abilitiesController().addPassiveAbility(fakeAbility({.immuneTo = spell.abilityUseType()}), *rival);
+    minigame().abilitiesController().addPassiveAbility(fakeAbility({.immuneTo = spell.abilityUseType()}),
+                                                       *players().playersOpponent(*hero));
 
     hero->castSpell(spell);
     EXPECT_THAT(ability->calls, IsEmpty());

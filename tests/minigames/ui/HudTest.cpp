@@ -10,7 +10,7 @@
 
 using namespace minigames;
 using namespace platform;
-using namespace testing;
+using testing::Contains, testing::DoubleNear, testing::ElementsAre, testing::IsEmpty, testing::Not, testing::Pointwise;
 
 namespace test {
 namespace {

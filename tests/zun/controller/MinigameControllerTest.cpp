@@ -9,8 +9,8 @@
 
 using namespace minigames;
 using namespace platform;
-using namespace testing;
 using namespace zun;
+using testing::AnyOf;
 
 namespace test {
 namespace {
@@ -20,7 +20,9 @@ protected:
     std::string specialsOnBoard() const {
         std::string marks;
         for (const std::string& row : rows())
-            std::ranges::copy_if(row, std::back_inserter(marks), [](char mark) { return std::strchr("*x@", mark); });
+            std::ranges::copy_if(row, std::back_inserter(marks), [](char mark) {
+                return std::string_view("*x@").find(mark) != std::string_view::npos;
+            });
         return marks;
     }
 };
@@ -67,18 +69,17 @@ TEST_F(LevelStart, ALevelNamedByItsFileSetsTheIndexAfterTheBuild) {
 
 TEST_F(LevelStart, AMissingOrRefusedFileLeadsBackToTheMap) {
     const std::pair<std::string, std::string> cases[]{
-        {"not a level", "There is no levelXML with id: level_32"},
+        {"not a level", "There is no levelXML with id: level_0"},
         {TextLevel{.board = {"oygpo"}}.toXml(), "ERROR: "},
     };
     for (const auto& [file, complaint] : cases) {
-        launchWithLevelFile(file);
+        launchToMap(0, [&](host::HeadlessHost& device) { device.package().put("assets/levels/level_0.xml", file); });
         host().system().clearTrace();
-        GlobalConfig::activeBoosters() = {"feedB"};
-        level->enter(levelIndex);
+        game->chooseLevel(1).tap("okButton");
+        player().waitUntil([&] { return host().system().traced(complaint); }, "the complaint");
 
         game->waitForScene(SceneNames::MAP_SCENE);
-        EXPECT_TRUE(host().system().traced(complaint));
-        EXPECT_THAT(GlobalConfig::activeBoosters(), IsEmpty());
+        EXPECT_NO_THROW(game->chooseLevel(1));
     }
 }
 

@@ -12,8 +12,8 @@
 #include <fmt/format.h>
 
 using namespace platform;
-using namespace testing;
 using namespace zun;
+using testing::IsEmpty, testing::SizeIs, testing::UnorderedElementsAre;
 
 namespace test {
 namespace {
@@ -21,7 +21,7 @@ namespace {
 using LevelScreen = LevelTest;
 
 TEST_F(LevelScreen, TheBarHoldsThePowerUpsOfItsLevel) {
-    for (const auto [index, count] : {std::pair{4, 0}, {9, 1}, {30, 6}}) {
+    for (const auto& [index, count] : {std::pair{4, 0}, {9, 1}, {30, 6}}) {
         levelIndex = index;
         enter({.board = twoMoveBoard()});
         for (int slot = 0; slot < 6; ++slot)

@@ -8,7 +8,7 @@
 
 using namespace minigames;
 using namespace platform;
-using namespace testing;
+using testing::ElementsAre, testing::IsEmpty, testing::SizeIs;
 
 namespace test {
 namespace {

@@ -9,8 +9,8 @@
 
 using namespace minigames;
 using namespace platform;
-using namespace testing;
 using namespace zun;
+using testing::Contains, testing::ElementsAre;
 
 namespace test {
 namespace {
@@ -77,6 +77,16 @@ TEST_F(Reshuffle, EndsOnTimeWhenNoBlockCanMoveAndThenTriesAgain) {
 
     EXPECT_NEAR(waitForTheShowToEnd(), 3.8, 0.06);
     EXPECT_EQ(host().audio().timesPlayed("noMatches_caption_Appear_01"), 2);
+}
+
+TEST_F(Reshuffle, IsNotInterruptedByTheEndOfTheIntroduction) {
+    enter({.board = quietBoard()});
+    host().advance(3);
+    ASSERT_TRUE(player().sees("can"));
+    EXPECT_TRUE(minigame().gameplayLocked());
+
+    waitForTheShowToEnd();
+    level->play(level->matchingMoves().at(0));
 }
 
 TEST_F(Reshuffle, DoesNotUnlockALevelThatItsEndHasLost) {
