@@ -2,6 +2,7 @@
 
 #include "host/common/FolderPackage.h"
 #include "host/common/FolderStoreMedium.h"
+#include "host/common/MemoryCredentialStore.h"
 #include "host/desktop/CurlUrlLoader.h"
 #include "host/desktop/DesktopSystem.h"
 #include "host/desktop/Letterbox.h"
@@ -119,6 +120,7 @@ DesktopHost::DesktopHost(const Options& options)
     Singletons::install<Package>(std::make_shared<FolderPackage>(_packageFolder));
     Singletons::install<ImageDecoder>(std::make_shared<SdlImageDecoder>());
     Singletons::install<StoreMedium>(std::make_shared<FolderStoreMedium>(_dataFolder));
+    Singletons::install<CredentialStore>(std::make_shared<MemoryCredentialStore>());
     if (auto mixer = Mixer::open())
         Singletons::install<AudioOutput>(std::move(mixer));
     Singletons::install<UrlLoader>(std::make_shared<CurlUrlLoader>());

@@ -1,5 +1,6 @@
 #include "host/headless/HeadlessHost.h"
 
+#include "host/common/MemoryCredentialStore.h"
 #include "host/graphics/Pictures.h"
 #include "host/headless/Camera.h"
 #include "host/sandbox/Services.h"
@@ -24,6 +25,7 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options)
     Singletons::install<platform::Package>(_package);
     Singletons::install<platform::AudioOutput>(_audio);
     Singletons::install<platform::StoreMedium>(_stores);
+    Singletons::install<platform::CredentialStore>(std::make_shared<MemoryCredentialStore>());
     Singletons::install<platform::ImageDecoder>(std::make_shared<SdlImageDecoder>());
     installSandboxServices(options.device, options.sandbox);
     platform::registerFallbackFont();

@@ -1,9 +1,13 @@
 #include "zun/command/InitResourceManagerCommand.h"
 
 #include "platform/assets/Package.h"
+#include "socialTemplate/resources/AccountCache.h"
 #include "socialTemplate/resources/ResourceManager.h"
+#include "socialTemplate/stateMachine/StateMachineManager.h"
+#include "socialTemplate/stateMachine/gameActionsComponents/GameActionDispatcher.h"
 #include "utils/Debug.h"
 #include "utils/ObjectTracer.h"
+#include "zun/event/GameEventDispatcher.h"
 
 #include <fmt/format.h>
 
@@ -29,7 +33,19 @@ void InitResourceManagerCommand::execute(const Value& data) {
 }
 
 void InitResourceManagerCommand::createFramework() {
-    _resourceManager = create<ResourceManager>();
+    GameEventDispatcher& bus = GameEventDispatcher::instance();
+    const DataEventsReporter reporter(bus);
+    AccountCache::instance().init(bus);
+
+    _resourceManager = create<ResourceManager>(reporter);
+    _resourceManager->setEventDispatcher(bus);
+
+    const auto machines = create<StateMachineManager>(bus, *_resourceManager);
+    _resourceManager->setStateMachineManager(machines);
+
+    const auto actions = create<GameActionDispatcher>(*_resourceManager, bus, *machines);
+    _resourceManager->setGameActionDispatcher(actions);
+    actions->startTimer();
 }
 
 void InitResourceManagerCommand::onDescriptionsLoaded(std::string_view url,
