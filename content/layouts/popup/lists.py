@@ -94,7 +94,7 @@ def _message_row():
         78,
         portrait("picture", 12, 3, margin=9),
         _row_text(
-            "messageText", "Asha sent you a life. You got free life! Return it back.", 21, at=(90, 7), size=(382, 58)
+            "messageText", "Asha sent you a life. You got free life! Return it back.", 21, at=(90, 7), size=(372, 58)
         ),
         image("ui_heart", scale=0.6, center=(ROW_WIDTH - 152, 38)),
         accept,

@@ -77,6 +77,9 @@ SocialNetwork::Listener recordRecipientsIn(std::vector<std::string> UserModel::*
         for (const auto& id : end.to)
             if (std::ranges::find(ids, id) == ids.end())
                 ids.push_back(id);
+        // Nothing is saved on exit, so a restart would otherwise lift the day's limit.
+        if (!end.to.empty())
+            GameEventDispatcher::instance().dispatch(EventList::SAVE);
     };
 }
 
