@@ -2,6 +2,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/Singletons.h"
+#include "platform/services/Adverts.h"
 
 #include <string_view>
 
@@ -25,6 +26,12 @@ public:
     void showVideo(std::string_view placement);
     bool isAvaliableVideo(std::string_view placement);
     void showMoreGames();
+
+private:
+    bool isReadyOrFetch(platform::Adverts::Kind kind, std::string_view placement);
+
+    /// Null unless the service has been started.
+    platform::Adverts* _service = nullptr;
 };
 
 } // namespace sdkController

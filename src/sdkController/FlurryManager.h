@@ -3,9 +3,14 @@
 #include "platform/core/Singletons.h"
 #include "platform/core/Value.h"
 
+namespace platform {
+class Analytics;
+}
+
 namespace sdkController {
 
 /// The analytics service, and the game's vocabulary of events.
+/// Its first use opens the service's record, which is closed for good when the game goes into the background.
 class FlurryManager : public virtual platform::Object, public platform::Singleton<FlurryManager> {
 public:
     static constexpr std::string_view HOME = "Home";
@@ -50,7 +55,7 @@ public:
     static constexpr std::string_view ADD_LIFE_BUY_1 = "Buy_1";
     static constexpr std::string_view ADD_COIN = "Add_Coin";
 
-    explicit FlurryManager(platform::SingletonKey) {}
+    explicit FlurryManager(platform::SingletonKey);
 
     /// The moves that were left when the level's objectives were completed, for LEVEL_MOVES.
     int moves = 0;
@@ -58,6 +63,10 @@ public:
     /// Logs the event with {eventParam: value} or, without a value, with {eventName: name}.
     void logEventWithParams(std::string_view event, std::string_view name, std::string_view value = {});
     void logEventWithObject(std::string_view event, const platform::Value& parameters);
+
+private:
+    /// Null on a platform without one.
+    platform::Analytics* _service = nullptr;
 };
 
 } // namespace sdkController

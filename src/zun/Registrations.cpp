@@ -18,6 +18,7 @@
 #include "zun/manager/popup/PopupFactory.h"
 #include "zun/view/popup/AskForLivesFullPopup.h"
 #include "zun/view/popup/AskForLivesPopup.h"
+#include "zun/view/popup/BuyCoinsPopup.h"
 #include "zun/view/popup/BuyMovesPopup.h"
 #include "zun/view/popup/BuyPowerUpPopup.h"
 #include "zun/view/popup/EndGamePopup.h"
@@ -25,17 +26,21 @@
 #include "zun/view/popup/ExitGamePopup.h"
 #include "zun/view/popup/FacebookPopups.h"
 #include "zun/view/popup/GameIntroductionPopup.h"
+#include "zun/view/popup/GameSettingsPopup.h"
+#include "zun/view/popup/GameSettingsRestPopup.h"
 #include "zun/view/popup/GameplaySettingsPopup.h"
 #include "zun/view/popup/HowToPlayPopup.h"
 #include "zun/view/popup/LogInToGameCenterPopup.h"
 #include "zun/view/popup/MessagesLivesFullPopup.h"
 #include "zun/view/popup/MessagesPopup.h"
 #include "zun/view/popup/NetworkPopup.h"
+#include "zun/view/popup/NotEnoughCoinsPopup.h"
 #include "zun/view/popup/ProgressPopup.h"
 #include "zun/view/popup/RateUsPopup.h"
 #include "zun/view/popup/ReplayGamePopup.h"
 #include "zun/view/popup/SendAskPopup.h"
 #include "zun/view/popup/StartGamePopup.h"
+#include "zun/view/popup/TransactionStatusPopup.h"
 #include "zun/view/popup/sendGift/SendGiftPopup.h"
 
 namespace zun {
@@ -71,6 +76,11 @@ void registerPopups(PopupFactory& popups) {
     popups.registerPopup<EndGamePopup>(END_GAME_POPUP);
     popups.registerPopup<ReplayGamePopup>(REPLAY_GAME_POPUP);
     popups.registerPopup<BuyPowerUpPopup>(BUY_POWER_UP_POPUP);
+    popups.registerPopup<BuyCoinsPopup>(BUY_COINS_POPUP);
+    popups.registerPopup<TransactionStatusPopup>(TRANSACTION_STATUS_POPUP);
+    popups.registerPopup<NotEnoughCoinsPopup>(NOT_ENOUGHT_POPUP);
+    popups.registerPopup<GameSettingsPopup>(GAME_SETTINGS_POPUP);
+    popups.registerPopup<GameSettingsRestPopup>(GAME_SETTINGS_POPUP_REST);
     popups.registerPopup<AskForLivesPopup>(ASK_FOR_LIVES_POPUP);
     popups.registerPopup<AskForLivesFullPopup>(ASK_FOR_LIVES_FULL_POPUP);
     popups.registerPopup<RateUsPopup>(RATE_US_POPUP);

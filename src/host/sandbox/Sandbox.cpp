@@ -26,29 +26,36 @@ void Sandbox::record(std::string_view call, Value arguments) {
 }
 
 void Sandbox::answer(std::string_view call, Value arguments, Handler handler) {
-    submit(call, std::move(arguments), std::nullopt, std::move(handler));
+    deliverLater(call, std::move(arguments), std::bind_front(std::move(handler), settledReply(call).value_or(Reply{})));
+}
+
+void Sandbox::answerOnDevice(std::string_view call, Value arguments, Handler handler) {
+    const Reply reply = _options.script->takeReply(call).value_or(Reply{});
+    deliverLater(call, std::move(arguments), std::bind_front(std::move(handler), reply));
 }
 
 void Sandbox::ask(std::string_view call, Value arguments, SheetContent sheet, Handler handler) {
-    submit(call, std::move(arguments), std::move(sheet), std::move(handler));
+    if (const auto reply = settledReply(call))
+        return deliverLater(call, std::move(arguments), std::bind_front(std::move(handler), *reply));
+    deliverLater(call, std::move(arguments), [this, question = Question{std::move(sheet), std::move(handler)}] {
+        _questions.push_back(question);
+        showNextSheet();
+    });
 }
 
-void Sandbox::submit(std::string_view call, Value arguments, std::optional<SheetContent> sheet, Handler handler) {
-    record(call, std::move(arguments));
+std::optional<Reply> Sandbox::settledReply(std::string_view call) {
     auto reply = _options.script->takeReply(call);
     if (!reply && Device::instance().networkType() == NetworkType::None)
         reply = Reply{Reply::Outcome::Failure, std::string(NO_NETWORK)};
+    return reply;
+}
 
-    const auto deliver = [this, reply, sheet = std::move(sheet), handler = std::move(handler)] {
-        if (reply || !sheet)
-            return handler(reply.value_or(Reply{}));
-        _questions.push_back({*sheet, handler});
-        showNextSheet();
-    };
+void Sandbox::deliverLater(std::string_view call, Value arguments, std::function<void()> deliver) {
+    record(call, std::move(arguments));
     if (const auto seconds = _options.script->takeDelay(call))
-        rootClock().delayCall(*seconds, this, deliver);
+        rootClock().delayCall(*seconds, this, std::move(deliver));
     else
-        FrameLoop::instance().nextFrame(guarded(this, deliver));
+        FrameLoop::instance().nextFrame(guarded(this, std::move(deliver)));
 }
 
 void Sandbox::showNextSheet() {

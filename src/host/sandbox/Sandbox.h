@@ -34,6 +34,8 @@ public:
     /// A call that is answered on the next frame, after those made before it. It succeeds unless the device is offline
     /// or the script says otherwise.
     void answer(std::string_view call, platform::Value arguments, Handler handler);
+    /// As answer(), for a call that needs no network.
+    void answerOnDevice(std::string_view call, platform::Value arguments, Handler handler);
     /// As answer(), but where that would succeed, the player confirms or cancels on a sheet. Sheets come one at a time.
     void ask(std::string_view call, platform::Value arguments, SheetContent sheet, Handler handler);
 
@@ -46,7 +48,9 @@ private:
         Handler handler;
     };
 
-    void submit(std::string_view call, platform::Value arguments, std::optional<SheetContent> sheet, Handler handler);
+    /// Nothing when neither the script nor the lack of a network settles the call.
+    std::optional<Reply> settledReply(std::string_view call);
+    void deliverLater(std::string_view call, platform::Value arguments, std::function<void()> deliver);
     void showNextSheet();
     void onChoice(bool confirmed);
     void keepSheetOnTop();

@@ -20,6 +20,7 @@ struct BuildSettings : platform::Singleton<BuildSettings> {
     bool mobile = true;
     /// Typed on a keyboard, these five lower-case letters toggle the developer console.
     std::string consolePassSequence = "vizer";
+    std::string supportPageUrl = "https://www.example/support/";
 
     struct Social {
         std::string appId;
@@ -57,11 +58,42 @@ struct BuildSettings : platform::Singleton<BuildSettings> {
         std::string googleApplicationId = "example.zun.cricket";
     } rating;
 
+    /// The store issues these ids. Until it has, any will do that differ from each other.
     struct GoogleGames {
         /// One for each region.
-        std::array<std::string, 8> leaderboardIds;
+        std::array<std::string, 8> leaderboardIds{
+            "gpg_chennai_scores", "gpg_delhi_scores",    "gpg_punjab_scores",    "gpg_kolkata_scores",
+            "gpg_mumbai_scores",  "gpg_banglore_scores", "gpg_rajasthan_scores", "gpg_hyderabad_scores",
+        };
         /// In the order of the achievement list.
-        std::array<std::string, 26> achievementIds;
+        std::array<std::string, 26> achievementIds{
+            "gpg_drafted",
+            "gpg_chennai_tour",
+            "gpg_delhi_tour",
+            "gpg_punjab_tour",
+            "gpg_kolkata_tour",
+            "gpg_mumbai_tour",
+            "gpg_banglore_tour",
+            "gpg_rajasthan_tour",
+            "gpg_hyderabad_tour",
+            "gpg_chennai_champion",
+            "gpg_delhi_champion",
+            "gpg_punjab_champion",
+            "gpg_kolkata_champion",
+            "gpg_mumbai_champion",
+            "gpg_banglore_champion",
+            "gpg_rajasthan_champion",
+            "gpg_hyderabad_champion",
+            "gpg_upcoming_star",
+            "gpg_all_i_need_is_a_friend",
+            "gpg_my_heart_is_your_heart",
+            "gpg_all_the_love_i_can_give",
+            "gpg_i_will_not_stop_giving",
+            "gpg_i_love_presents",
+            "gpg_i_love_more_presents",
+            "gpg_i_love_all_presents",
+            "gpg_tour_de_force",
+        };
     } googleGames;
 
     struct AdvertAccount {

@@ -1,12 +1,24 @@
 #include "zun/gameCenters/GameCenterManager.h"
 
+#include "platform/services/Device.h"
 #include "zun/config/GlobalConfig.h"
 #include "zun/data/UserModel.h"
-#include "zun/gameCenters/IGameCenterController.h"
+#include "zun/gameCenters/GameCenterController.h"
+#include "zun/gameCenters/GooglePlayGameServicesController.h"
+#include "zun/gameCenters/KindlaGameCircleController.h"
+
+using namespace platform;
 
 namespace zun {
 
-void GameCenterManager::start(platform::SingletonKey) {
+void GameCenterManager::start(SingletonKey) {
+    if (Device::instance().isIos())
+        gameCenterController = create<GameCenterController>();
+    else if (Device::instance().isAndroid() && GlobalConfig::isKindla())
+        gameCenterController = create<KindlaGameCircleController>();
+    else if (Device::instance().isAndroid())
+        gameCenterController = create<GooglePlayGameServicesController>();
+
     // The Kindle controller signs in by itself, once its service is ready.
     if (GlobalConfig::userModel().initGameCenter() && !GlobalConfig::isKindla())
         initGameCenter();

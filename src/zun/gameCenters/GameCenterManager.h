@@ -3,6 +3,8 @@
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/Singletons.h"
 
+#include <array>
+
 namespace zun {
 
 class IGameCenterController;
@@ -13,8 +15,14 @@ public:
     static constexpr std::string_view SIGN_IN_SUCCEEDED = "SIGN_IN_SUCCEEDED";
     static constexpr std::string_view SIGNED_OUT = "SIGNED_OUT";
 
+    /// The leaderboards of regions 1 to 8 at Apple and Amazon. Google issues its own ids: they are build settings.
+    static constexpr std::array<std::string_view, 8> REST_LEADERBOARD_BY_REGION{
+        "chennai_scores", "delhi_scores",    "punjab_scores",    "kolkata_scores",
+        "mumbai_scores",  "banglore_scores", "rajasthan_scores", "hyderabad_scores",
+    };
+
     explicit GameCenterManager(platform::SingletonKey) {}
-    /// Signs in a player who was signed in before.
+    /// Chooses the controller, and signs in a player who was signed in before.
     void start(platform::SingletonKey);
 
     /// Null on a platform without a game centre.
