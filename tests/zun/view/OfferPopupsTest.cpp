@@ -138,6 +138,7 @@ TEST_F(OfferPopups, TheBackKeyCannotCloseTheNoticeOfALoginInProgress) {
 }
 
 TEST_F(OfferPopups, WithoutANetworkConnectingSharingAndSigningInEndInItsError) {
+    switchTo(DeviceKind::Ios);
     host().device().setOnline(false);
     const std::array<std::string_view, 2> cases[] = {
         {"facebookConnectionPopup", "fbButton"},
