@@ -20,7 +20,8 @@ PARTICLES = {
     "texStarC": FAINT_GLOW + sparkle(50, 50, 96),
     "texStarD": FAINT_GLOW + place(STAR, 50, 50, 70, 18),
     "texBubble": BUBBLE,
-    "texPlasmaRed": FAINT_GLOW + sparkle(50, 50, 90, "$pink_light"),
+    # Two hundred of these add up over one block: any more ink, and they hide it in a white blot.
+    "texPlasmaRed": f'<g opacity=".5">{sparkle(22, 30, 30, "$pink_light")}{sparkle(80, 72, 20)}</g>',
     "texRoundB": GLOW + '<circle cx="50" cy="50" r="18" fill="#fff"/>',
     "texQuad": FAINT_GLOW + sparkle(50, 50, 70),
     "heal": FAINT_GLOW + '<path d="M50 24V76M24 50H76" class="line" stroke="#fff" stroke-width="16"/>',

@@ -54,7 +54,8 @@ def _fan_button(name, texture, position):
 
 
 def _corner():
-    gear_corner = CORNER_SIZE - 140
+    # The gear's button is 140 square. It hangs over the screen's edge, or it would cover a tall board's last cell.
+    gear_corner = CORNER_SIZE - 100
     gear = image("ui_gear", center=(GEAR_CENTER[0] - gear_corner, GEAR_CENTER[1] - gear_corner))
     return group(
         "bottomHud",

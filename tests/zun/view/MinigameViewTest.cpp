@@ -1,4 +1,5 @@
 #include "platform/display/Image.h"
+#include "platform/display/Stage.h"
 #include "support/LevelTest.h"
 #include "zun/config/GlobalConfig.h"
 #include "zun/config/PopupNames.h"
@@ -29,6 +30,15 @@ TEST_F(LevelScreen, TheBarHoldsThePowerUpsOfItsLevel) {
         const DisplayObjectPtr frame = player().find("powerupFrame");
         EXPECT_EQ(frame ? frame->width() : 0, count > 0 ? 18 + 100 * count : 0);
     }
+}
+
+TEST_F(LevelScreen, NothingCoversACellOfTheLargestBoard) {
+    start({.board = Rows(9, ".........")});
+    for (const minigames::Node* node : hub().nodesList)
+        for (const Point offset : {Point{-25, -25}, Point{25, 25}})
+            EXPECT_TRUE(node->block()->contains(Stage::instance().hitTest(node->globalPosition() + offset)))
+                << node->toString();
+    EXPECT_TRUE(player().canTap("settingsButton"));
 }
 
 TEST_F(LevelScreen, ATooltipShowsWhileAPowerUpIsHeldUntilItHasBeenUsed) {
