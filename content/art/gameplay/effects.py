@@ -15,14 +15,14 @@ BUBBLE = ('<radialGradient id="film"><stop offset=".55" stop-color="#fff" stop-o
 PARTICLES = {
     "texFlare": GLOW + sparkle(50, 50, 96),
     "texStar": FAINT_GLOW + STAR,
-    "texStarA": FAINT_GLOW + sparkle(50, 50, 96) + place(sparkle(50, 50, 60), 50, 50, turn=45),
-    "texStarB": FAINT_GLOW + STAR,
+    "texStarA": GLOW + f'<path d="{starburst(5, 48, 23)}" transform="translate(50 50)" fill="#fff"/>',
+    "texStarB": FAINT_GLOW + place(STAR, 50, 50, 128),
     "texStarC": FAINT_GLOW + sparkle(50, 50, 96),
     "texStarD": FAINT_GLOW + place(STAR, 50, 50, 70, 18),
     "texBubble": BUBBLE,
     # Two hundred of these add up over one block: any more ink, and they hide it in a white blot.
     "texPlasmaRed": f'<g opacity=".5">{sparkle(22, 30, 30, "$pink_light")}{sparkle(80, 72, 20)}</g>',
-    "texRoundB": GLOW + '<circle cx="50" cy="50" r="18" fill="#fff"/>',
+    "texRoundB": f'<g opacity=".3">{GLOW}</g>' + sparkle(50, 50, 70),
     "texQuad": FAINT_GLOW + sparkle(50, 50, 70),
     "heal": FAINT_GLOW + '<path d="M50 24V76M24 50H76" class="line" stroke="#fff" stroke-width="16"/>',
     "bubble": BUBBLE,
@@ -32,11 +32,11 @@ PARTICLES = {
 def pictures():
     for name, drawing in PARTICLES.items():
         yield name, _square(drawing, PARTICLE)
-    yield "texBlock", _square(_glowing('<rect x="10" y="10" width="80" height="80" rx="18"/>'), 80)
-    yield "texCircle", _square(_glowing('<circle cx="50" cy="50" r="40"/>'), 96)
+    yield "texBlock", _square(_hint_frame(), 80)
+    yield "texCircle", _square(_pop(), 96)
     yield "buble", _square(BUBBLE, 96)
-    yield "effectsCircleC", _square(_shock_wave(), 110)
-    yield "effectSpikesB", _square(_spikes(), 110)
+    yield "effectsCircleC", _square(_shock_wave(), 150)
+    yield "effectSpikesB", _square(_spikes(), 140)
     yield "effectLineB", _streak()
     yield "tutorialArrow", icon(use("arrow-left"), 96)
 
@@ -45,21 +45,44 @@ def _square(drawing, size):
     return svg(size, size, place(drawing, size / 2, size / 2, size))
 
 
-def _glowing(shape):
-    return f'<g fill="none" stroke="#fff" stroke-width="5">{filtered("blur-3", shape)}{shape}</g>'
+def _rays(count, inner, outer, width, colour, turn=0):
+    """Strokes that fly outwards from the middle."""
+    return "".join(
+        f'<path d="M50 {50 - inner}V{50 - outer}" transform="rotate({turn + 360 * ray / count:g} 50 50)" '
+        f'class="line" stroke="{colour}" stroke-width="{width}"/>'
+        for ray in range(count)
+    )
+
+
+def _hint_frame():
+    def frame(colour, width):
+        return f'<rect x="10" y="10" width="80" height="80" rx="22" fill="none" stroke="{colour}" stroke-width="{width}"/>'
+
+    return filtered("blur-3", frame("$gold", 11)) + frame("$gold_light", 5) + sparkle(15, 15, 30) + sparkle(85, 85, 30)
+
+
+def _pop():
+    """What is left for a moment where a block has vanished."""
+    return ('<radialGradient id="pop"><stop offset=".3" stop-color="#fff"/>'
+            '<stop offset=".62" stop-color="$gold_light" stop-opacity=".8"/>'
+            '<stop offset="1" stop-color="$gold" stop-opacity="0"/></radialGradient>'
+            '<circle cx="50" cy="50" r="44" fill="url(#pop)"/>'
+            '<circle cx="50" cy="50" r="46" fill="none" stroke="#fff" stroke-width="2.5"/>' + sparkle(50, 50, 98))
 
 
 def _shock_wave():
-    return ('<radialGradient id="shock"><stop stop-color="#fff" stop-opacity=".9"/>'
-            '<stop offset=".55" stop-color="$gold_light" stop-opacity=".35"/>'
-            '<stop offset=".84" stop-color="$gold" stop-opacity=".85"/><stop offset=".92" stop-color="#fff"/>'
-            '<stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>'
-            '<circle cx="50" cy="50" r="50" fill="url(#shock)"/>')
+    return ('<radialGradient id="shock"><stop stop-color="#fff"/><stop offset=".3" stop-color="$gold_light"/>'
+            '<stop offset=".6" stop-color="$orange" stop-opacity=".45"/><stop offset=".82" stop-color="$orange"/>'
+            '<stop offset=".89" stop-color="$gold_light"/><stop offset=".93" stop-color="#fff"/>'
+            '<stop offset="1" stop-color="$orange" stop-opacity="0"/></radialGradient>'
+            '<circle cx="50" cy="50" r="50" fill="url(#shock)"/>'
+            + _rays(14, 20, 42, 1.2, "#fff") + _rays(14, 30, 39, .8, "#fff", 13))
 
 
 def _spikes():
-    return (f'{GLOW}<g transform="translate(50 50)"><path d="{starburst(12, 49, 17)}" fill="$gold_light"/>'
-            f'<path d="{starburst(12, 34, 12)}" fill="#fff"/></g>')
+    bursts = ((49, 25, "$orange"), (41, 20, "$gold"), (30, 15, "#fff"))
+    stars = "".join(f'<path d="{starburst(12, outer, inner)}" fill="{colour}"/>' for outer, inner, colour in bursts)
+    return f'<g transform="translate(50 50)">{stars}</g>'
 
 
 def _streak():

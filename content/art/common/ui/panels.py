@@ -48,6 +48,27 @@ def _panel(trim, face, face_shade, thickness, border=60, middle=100):
     )
 
 
+def _tutorial_plate():
+    """The tutorial's text stands right of the middle of its box and above it, so the plate leaves those sides clear."""
+    left, width, height, radius = 14, 106, 100, 20
+
+    def layer(inset, paint, down=0):
+        return (
+            f'<rect x="{left + inset}" y="{inset + down}" width="{width - 2 * inset}" '
+            f'height="{height - 2 * inset - down}" rx="{radius - inset}" {paint}/>'
+        )
+
+    return svg(
+        120,
+        120,
+        layer(1.5, 'fill="$gold_dark" stroke="$ink" stroke-width="3"'),
+        layer(4, 'fill="$gold_light"', -0.5),
+        layer(5.5, 'fill="$gold"'),
+        layer(9, 'fill="$blue_deep" stroke="$gold_deep" stroke-width="2"'),
+        layer(11, 'fill="$blue_dark"', 3),
+    )
+
+
 def _well(fill, shade, rim):
     return svg(
         72,
@@ -135,7 +156,7 @@ def _booster_socket(rim, face):
 def pictures():
     yield "ui_panel", _panel("leather", "$cream", "$cream_dark", 28)
     yield "ui_panel_blue", _panel("night", "$sky_dark", "$sky_deep", 20)
-    yield "pop-up_inner_base", _panel("leather", "$night", "$night_dark", 19, border=40, middle=40)
+    yield "pop-up_inner_base", _tutorial_plate()
     yield "ui_well", _well("$cream_dark", "#d3b27c", "$cream_deep")
     yield "ui_well_night", _well("$night", "$night_deep", "$ink")
     yield "ui_well_sky", _well("$sky", "$sky_dark", "$sky_deep")

@@ -38,6 +38,8 @@ constexpr double SPELL_READY_SECONDS = 2;
 ImagePtr seedAt(std::string_view texture, Point centre) {
     const ImagePtr picture = centredImage(texture, centre);
     picture->setScale(0);
+    // Added light still glows when it has nearly faded; laid over the board it would only muddy it.
+    picture->setBlendMode(BlendMode::Add);
     return picture;
 }
 
