@@ -19,13 +19,18 @@ ImagePtr centredImage(std::string_view textureName, Point position) {
     return image;
 }
 
+ParticleSystemPtr addEmitter(Sprite& layer, const ParticleConfig& config, std::string_view textureName) {
+    auto emitter = layer.add<ParticleSystem>(config, zun::GlobalAssetManager::instance().getTexture(textureName));
+    levelClock().add(emitter);
+    return emitter;
+}
+
 ParticleSystemPtr playBurst(Sprite& layer, const ParticleConfig& config, std::string_view textureName, Point position,
                             double seconds) {
-    auto burst = layer.add<ParticleSystem>(config, zun::GlobalAssetManager::instance().getTexture(textureName));
+    auto burst = addEmitter(layer, config, textureName);
     burst->setPosition(position);
     burst->addListener(Event::COMPLETE, burst.get(), [emitter = burst.get()] { emitter->removeFromParent(true); });
     burst->start(seconds);
-    levelClock().add(burst);
     return burst;
 }
 

@@ -14,6 +14,10 @@ void playLevelSound(std::string_view name);
 /// An image with its pivot in its middle.
 platform::ImagePtr centredImage(std::string_view textureName, platform::Point position = {});
 
+/// An emitter on the layer and the level's clock, not yet started.
+platform::ParticleSystemPtr addEmitter(platform::Sprite& layer, const platform::ParticleConfig& config,
+                                       std::string_view textureName);
+
 /// Emits on the layer for that long; the emitter takes itself away when its last particle has died.
 platform::ParticleSystemPtr playBurst(platform::Sprite& layer, const platform::ParticleConfig& config,
                                       std::string_view textureName, platform::Point position, double seconds);

@@ -62,12 +62,12 @@ def _hint_frame():
 
 
 def _pop():
-    """What is left for a moment where a block has vanished."""
-    return ('<radialGradient id="pop"><stop offset=".3" stop-color="#fff"/>'
-            '<stop offset=".62" stop-color="$gold_light" stop-opacity=".8"/>'
-            '<stop offset="1" stop-color="$gold" stop-opacity="0"/></radialGradient>'
+    """What is left for a moment where a block has vanished. It is blue, because gold fades to grey over the tiles."""
+    return ('<radialGradient id="pop"><stop offset=".15" stop-color="#fff"/>'
+            '<stop offset=".62" stop-color="$sky" stop-opacity=".9"/>'
+            '<stop offset="1" stop-color="$sky_dark" stop-opacity="0"/></radialGradient>'
             '<circle cx="50" cy="50" r="44" fill="url(#pop)"/>'
-            '<circle cx="50" cy="50" r="46" fill="none" stroke="#fff" stroke-width="2.5"/>' + sparkle(50, 50, 98))
+            '<circle cx="50" cy="50" r="46" fill="none" stroke="$sky_light" stroke-width="3.5"/>' + sparkle(50, 50, 98))
 
 
 def _shock_wave():

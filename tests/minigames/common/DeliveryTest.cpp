@@ -39,8 +39,7 @@ TEST_F(Deliveries, ItemsEnterOneAtATimeUpToTheCap) {
 
 TEST_F(Deliveries, AnItemOnTheBottomRowCountsAndMakesRoomForTheNext) {
     lay({"", "", "", "", "", "", "", "........1", "........+"}, withQueue(1, {"greyB"}),
-        {{.kind = "blockType", .type = "greyA", .count = 2},
-         {.kind = "blockType", .type = "greyB", .count = 2}});
+        {{.kind = "blockType", .type = "greyA", .count = 2}, {.kind = "blockType", .type = "greyB", .count = 2}});
     EXPECT_THAT(waiting(), IsEmpty());
 
     clear({8, 8});

@@ -1,6 +1,10 @@
 #include "minigames/common/effects/EffectsController.h"
 #include "minigames/common/effects/BoardWarp.h"
 #include "minigames/common/effects/HomingComet.h"
+#include "minigames/common/effects/SpellGlow.h"
+#include "minigames/players/Player.h"
+#include "minigames/players/PlayerManager.h"
+#include "minigames/players/Spell.h"
 #include "platform/display/Image.h"
 #include "support/BlastTest.h"
 
@@ -95,6 +99,16 @@ TEST_F(Effects, AWarpPushesBlocksAwayFromItsLine) {
     EXPECT_LT(column[0]->graphic()->y(), rest);
     EXPECT_EQ(column[1]->graphic()->y(), rest);
     EXPECT_GT(column[2]->graphic()->y(), rest);
+}
+
+TEST_F(Effects, AGlowCirclesOnlyAChargedSpell) {
+    const auto glow = effects().topLayer()->add<SpellGlow>(minigame().playerManager());
+    glow->update();
+    EXPECT_EQ(particles(), 0);
+
+    minigame().playerManager().currentPlayer()->spells().at(0)->forceCharge();
+    glow->update();
+    EXPECT_EQ(particles(), 1);
 }
 
 TEST_F(Effects, LeavingInTheMiddleOfThemIsClean) {

@@ -10,7 +10,6 @@
 #include "platform/display/ParticleSystem.h"
 #include "zun/config/PexConfigs.h"
 #include "zun/event/GameEventDispatcher.h"
-#include "zun/manager/GlobalAssetManager.h"
 
 #include <cmath>
 
@@ -50,10 +49,10 @@ void EffectsController::init(MinigameManager& minigame) {
     _bottomLayer->setTouchable(false);
     _topLayer->setTouchable(false);
 
-    _lineSystem = addEmitter(PexConfigs::FIREBALL, "texQuad");
-    _circleSystem = addEmitter(PexConfigs::CIRCLE, "texStarA");
+    _lineSystem = addEmitter(*_topLayer, PexConfigs::FIREBALL, "texQuad");
+    _circleSystem = addEmitter(*_topLayer, PexConfigs::CIRCLE, "texStarA");
     CIRCLE_BASE_LIFESPAN = _circleSystem->config().lifespan.base / 2;
-    _spellReadyNowSystem = addEmitter(PexConfigs::SCALE_CIRCLE, "texCircle");
+    _spellReadyNowSystem = addEmitter(*_topLayer, PexConfigs::SCALE_CIRCLE, "texCircle");
     ParticleConfig& sparkle = _spellReadyNowSystem->config();
     sparkle.position.spread = {30, 30};
     sparkle.lifespan = {2, 2};
@@ -98,12 +97,6 @@ void EffectsController::addSpellReadyNowEffect(Point point) {
     _spellReadyNowSystem->setEmitterPosition(point);
     _spellReadyNowSystem->start(SPELL_READY_SECONDS);
     _minigame->soundProxy().playSound(SoundProxy::SPELL_READY_SOUND);
-}
-
-ParticleSystemPtr EffectsController::addEmitter(const ParticleConfig& preset, std::string_view texture) {
-    auto emitter = _topLayer->add<ParticleSystem>(preset, zun::GlobalAssetManager::instance().getTexture(texture));
-    levelClock().add(emitter);
-    return emitter;
 }
 
 void EffectsController::launchStreak(Point from, Point to, double angle, double delay) {

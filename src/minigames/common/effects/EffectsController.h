@@ -8,7 +8,6 @@
 namespace platform {
 class ParticleSystem;
 class Tween;
-struct ParticleConfig;
 } // namespace platform
 
 namespace minigames {
@@ -57,7 +56,6 @@ public:
 private:
     using ParticlesPtr = std::shared_ptr<platform::ParticleSystem>;
 
-    ParticlesPtr addEmitter(const platform::ParticleConfig& preset, std::string_view texture);
     void launchStreak(platform::Point from, platform::Point to, double angle, double delay);
     void launchTrail(platform::Point from, platform::Point to, double angle, double delay);
     void burstCircle(platform::Point centre, int size);
