@@ -1,5 +1,4 @@
 #include "support/LevelTest.h"
-#include "support/StandInPopup.h"
 #include "zun/Main.h"
 #include "zun/config/CommandNames.h"
 #include "zun/config/ControllerNames.h"
@@ -201,26 +200,20 @@ TEST_F(LostLevel, AtMostOneOfferIsPending) {
 }
 
 TEST_F(LostLevel, TheOfferReturnsAfterEveryTripToTheShopButNeverInALaterLevel) {
-    const auto endTrip = [] { GameEventDispatcher::instance().dispatch(EventList::SHOW_NO_MOVES_POPUP); };
-    const auto visitShop = [this] {
-        answer("buyMovesPopup", "buyMoves");
-        popup("buyCoins");
-        pressBack();
-        EXPECT_EQ(frontPopup(), "");
-    };
     enterLevel(33);
-    test::standInFor<PopupNames::BUY_COINS_POPUP>();
     GlobalConfig::userModel().setCoins(24);
     reportLoss();
-    visitShop();
-    endTrip();
-    endTrip();
-    visitShop();
+    for (int trip = 0; trip < 2; ++trip) {
+        answer("buyMovesPopup", "buyMoves");
+        answer("buyCoins", "closeButton");
+    }
 
-    quitByBackKey();
-    expectPlainMap();
+    answer("buyMovesPopup", "buyMoves");
+    report({{"exitGame", true}});
+    game->waitForScene("mapScene");
+    answer("buyCoins", "closeButton");
     playLevel(33);
-    endTrip();
+    GameEventDispatcher::instance().dispatch(EventList::SHOW_NO_MOVES_POPUP);
     EXPECT_EQ(frontPopup(), "");
     EXPECT_TRUE(level->takesInput());
 }
@@ -310,6 +303,24 @@ TEST_F(QuitLevel, TheExitCommandGoesStraightToTheMap) {
 
     EXPECT_EQ(frontPopup(), "");
     EXPECT_TRUE(player().sees("level_33/active"));
+}
+
+TEST_F(EndOfLevel, AnalyticsHearsTheLevelsNumberFromTheFlowAndItsIndexFromThePopups) {
+    enterLevel(33);
+    host().script().forgetCalls();
+    reportWin(500, 1);
+    answer("endGamePopup", "closeButton");
+    playLevel(33);
+    pressQuitInTheFan();
+    answer("gameplaySettings", "exitButton");
+    answer("replayGamePopup", "replayButton");
+
+    std::vector<std::string> events;
+    for (const Value& call : host().script().calls("analytics.log"))
+        events.push_back(call["event"].toText() + " " + call["parameters"].entries().at(0).second.toText());
+    EXPECT_THAT(events, testing::ElementsAre("Level_End 33", "Level_Complete 33", "Level_Moves 33",
+                                             "Level_Complete_Next 32", "Level_Start 33", "Level_Pop Play",
+                                             "Level_Replay 32", "Level_End 33", "Level_Fail 33"));
 }
 
 TEST_F(EndOfLevel, ARequestOnTheMapDoesNothingAndCreatesNoLevel) {

@@ -1,10 +1,8 @@
 #include "platform/core/Json.h"
 #include "support/EventLog.h"
 #include "support/GameTest.h"
-#include "support/StandInPopup.h"
 #include "zun/config/BuildSettings.h"
 #include "zun/config/GlobalConfig.h"
-#include "zun/config/PopupNames.h"
 #include "zun/data/UserModel.h"
 #include "zun/manager/popup/PopupFactory.h"
 #include "zun/view/base/BasePopup.h"
@@ -20,12 +18,7 @@ namespace {
 /// The popups that offer the player something: goods, lives, a rating, a connection or a sign-in.
 class OfferPopups : public test::GameTest {
 protected:
-    void SetUp() override {
-        launchToTitle();
-        test::standInFor<PopupNames::BUY_COINS_POPUP>();
-        test::standInFor<PopupNames::SEND_ASK_POPUP>();
-        test::standInFor<PopupNames::SEND_GIFT_POPUP>();
-    }
+    void SetUp() override { launchToTitle(); }
 
     void switchTo(DeviceKind device) {
         options = {.device = device};
@@ -61,7 +54,7 @@ TEST_F(OfferPopups, APurchaseThatIsOneCoinShortLeadsToTheShop) {
     user().setCoins(24);
     open("buyPowerUpPopup", Value::map({{"graphId", "Balloon"}})).tap("buyMoves");
 
-    EXPECT_EQ(popup("buyCoins").textOf("desText"), R"({"outOfCoin":true})");
+    EXPECT_EQ(popup("buyCoins").textOf("headText"), "Out Of Coins!");
     EXPECT_THAT(events->types(), ElementsAre("goBuyCoins", "popupHidden"));
     EXPECT_EQ(events->lastData("popupHidden")["exit"], "");
     EXPECT_EQ(user().coins(), 24);
@@ -72,7 +65,7 @@ TEST_F(OfferPopups, ALifeThatIsOneCoinShortLeadsToTheShop) {
     user().setEnergy(4);
     open("askForLives").tap("buyLivesButton");
 
-    EXPECT_EQ(popup("buyCoins").textOf("desText"), R"({"outOfCoin":true})");
+    EXPECT_EQ(popup("buyCoins").textOf("headText"), "Out Of Coins!");
     EXPECT_EQ(user().coins(), 19);
     EXPECT_EQ(user().energy(), 4);
 }
