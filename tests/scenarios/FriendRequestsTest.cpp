@@ -1,6 +1,7 @@
 #include "platform/core/Json.h"
 #include "support/SocialTest.h"
 #include "zun/data/UserModel.h"
+#include "zun/gameCenters/AchivmentManager.h"
 #include "zun/manager/popup/PopupFactory.h"
 #include "zun/view/popup/FriendRow.h"
 
@@ -124,6 +125,20 @@ TEST_F(FriendRequests, SendingToNobodyInvitesThoseWithoutTheGame) {
     EXPECT_EQ(community().inboxOf("107").at(0).data, R"({"type":"Invite"})");
     EXPECT_THAT(user().giftsSendFbids, IsEmpty());
     EXPECT_EQ(frontPopup(), "");
+}
+
+TEST_F(FriendRequests, AnInvitationEarnsItsAchievementEvenIfCancelled) {
+    launchConnected();
+    const auto& invitation = *std::ranges::find(AchivmentManager::instance().getAchivmentList(),
+                                                AchivmentManager::SEND_INVITE, &AchivmentModel::achivmentType);
+    const auto start = game->chooseLevel(1);
+    EXPECT_FALSE(invitation.status);
+
+    start.tap("inviteFriendsButton");
+    answerSheet("cancel");
+
+    EXPECT_TRUE(invitation.status);
+    EXPECT_THAT(community().inboxOf("107"), IsEmpty());
 }
 
 TEST_F(FriendRequests, WithoutANetworkNothingIsSent) {

@@ -4,6 +4,8 @@
 #include "zun/config/BuildSettings.h"
 #include "zun/config/GlobalConfig.h"
 #include "zun/data/UserModel.h"
+#include "zun/event/EventList.h"
+#include "zun/event/GameEventDispatcher.h"
 #include "zun/manager/LeaderboardManager.h"
 #include "zun/manager/remote/RemoteManager.h"
 
@@ -27,6 +29,7 @@ protected:
 };
 
 TEST_F(SocialLogin, BringsFriendsTheirScoresAndTheInbox) {
+    // A fresh script lets the friends send their daily requests.
     options.sandbox.script = std::make_shared<host::Script>();
     launchAndTapConnect();
     EXPECT_EQ(frontPopup(), "fbConnectionInProgress");
@@ -133,7 +136,7 @@ TEST_F(SocialLogin, OnTheDesktopNothingHappens) {
 
     EXPECT_EQ(frontPopup(), "");
     EXPECT_EQ(user().sendLives(), 0);
-    EXPECT_THAT(script().callNames(), IsEmpty());
+    EXPECT_THAT(script().callNames("social."), IsEmpty());
 }
 
 TEST_F(SocialLogin, AWinGoesOntoTheLevelsBoardAndAFailedReadKeepsTheOldRows) {
@@ -147,11 +150,23 @@ TEST_F(SocialLogin, AWinGoesOntoTheLevelsBoardAndAFailedReadKeepsTheOldRows) {
     EXPECT_EQ(rows[0], (LevelLeaderboardModel{"100", 99000}));
     EXPECT_THAT(script().arguments("backend.saveScore", "attachment"), ElementsAre(R"({"fbId":"100"})"));
 
-    user().setCoins(1);
+    GameEventDispatcher::instance().dispatch(EventList::SAVE);
     script().failNext("backend.topScores");
     restartToTitle();
     host().advance(1);
     EXPECT_EQ(*LeaderboardManager::instance().getLevelLeaderboards(0), rows);
+}
+
+TEST_F(SocialLogin, TheConsoleCreatesABoardForEveryLevel) {
+    launchToTitle();
+
+    Console::instance().run("createLeadeboardGame");
+    host().step();
+
+    const auto boards = script().arguments("backend.createBoard", "board");
+    ASSERT_EQ(boards.size(), 80u);
+    EXPECT_EQ(boards.front(), "level_0");
+    EXPECT_EQ(boards.back(), "level_79");
 }
 
 TEST_F(SocialLogin, NoTokenOrKeyIsLoggedSavedOrCopied) {

@@ -13,6 +13,7 @@ class SandboxBackend : public platform::Backend {
 public:
     SandboxBackend(Sandbox& sandbox, Community& community);
 
+    /// The sandbox signs nothing, so it neither needs nor keeps them.
     void setCredentials(std::string_view, std::string_view) override {}
 
     void insertDocument(const Collection& collection, std::string_view json, Callback callback) override;
