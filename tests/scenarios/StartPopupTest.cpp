@@ -12,7 +12,6 @@ namespace {
 
 class StartPopup : public test::GameTest {
 protected:
-    static UserModel& user() { return GlobalConfig::userModel(); }
 };
 
 TEST_F(StartPopup, BoosterSlotsOpenAsTheLevelsGoOn) {

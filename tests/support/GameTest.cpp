@@ -3,7 +3,9 @@
 #include "platform/core/Json.h"
 #include "platform/services/KeyEvent.h"
 #include "platform/ui/PopUpManager.h"
+#include "zun/config/CommandNames.h"
 #include "zun/config/GlobalConfig.h"
+#include "zun/event/GameEventDispatcher.h"
 #include "zun/manager/SaveManager.h"
 
 using namespace platform;
@@ -45,6 +47,27 @@ std::string GameTest::frontPopup() {
 
 void GameTest::pressBack() {
     host().pressKey(Key::Escape);
+}
+
+host::Driver GameTest::win(int levelNum, int score, int stars) {
+    game->playLevel(levelNum);
+    host().advance(5);
+    zun::GameEventDispatcher::instance().execute(zun::CommandNames::END_GAME_COMMAND,
+                                                 Value::map({{"won", true}, {"score", score}, {"stars", stars}}));
+    return popup("endGamePopup");
+}
+
+host::Driver GameTest::sheet() {
+    player().waitUntil([this] { return player().sees("sandboxSheet"); }, "the sandbox's sheet");
+    return player().inside("sandboxSheet");
+}
+
+std::string GameTest::counter(std::string_view name) {
+    return player().inside(name).textOf("label");
+}
+
+zun::UserModel& GameTest::user() {
+    return zun::GlobalConfig::userModel();
 }
 
 Value GameTest::storedProfile() const {

@@ -6,6 +6,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace zun {
+class UserModel;
+}
+
 namespace test {
 
 /// A test on the whole game. It sets `options` and the stored profile as it needs them, then launches.
@@ -24,9 +28,19 @@ protected:
     /// Lets popups and scenes come and go, then gives the name of the popup in front; empty when there is none.
     std::string frontPopup();
     void pressBack();
+    /// Plays a level from the map and has it end as a win. Stops at the end popup.
+    host::Driver win(int levelNum, int score, int stars);
+
+    /// Waits for the sandbox's sheet.
+    host::Driver sheet();
+    void answerSheet(std::string_view button) { sheet().tap(button); }
+    /// A counter of the top HUD: "heardButton", "coinButton" or "inboxButton".
+    std::string counter(std::string_view name);
 
     host::HeadlessHost& host() { return game->host(); }
     host::Driver player() { return game->driver(); }
+    host::Script& script() { return *options.sandbox.script; }
+    static zun::UserModel& user();
 
     /// The profile as it is on the device, whatever the game holds in memory.
     platform::Value storedProfile() const;

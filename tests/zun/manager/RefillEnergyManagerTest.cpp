@@ -23,7 +23,6 @@ protected:
         launchToTitle([this](host::HeadlessHost&) { Singletons::install<Notifications>(notifications); });
     }
 
-    UserModel& user() { return GlobalConfig::userModel(); }
     void spend(int lives) {
         for (int i = 0; i < lives; ++i)
             user().setEnergy(user().energy() - 1);

@@ -22,7 +22,6 @@ protected:
     /// Elsewhere than on Android the title screen saves nothing by itself.
     Profile() { options.device = host::DeviceKind::Ios; }
 
-    UserModel& user() { return GlobalConfig::userModel(); }
     void send(std::string_view event) { GameEventDispatcher::instance().dispatch(event); }
 };
 

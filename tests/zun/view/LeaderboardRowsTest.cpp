@@ -42,8 +42,6 @@ protected:
         GlobalConfig::userProfile() = UserProfile{"me/../?x", "Mira Rao"};
     }
 
-    static UserModel& user() { return GlobalConfig::userModel(); }
-
     static void addFriend(const std::string& firstName, int score, const std::string& picture = {}) {
         user().friends.push_back({firstName + "-id", firstName + " Singh", picture, true});
         LeaderboardManager::instance().addUserScoreToLevel(0, {firstName + "-id", score});

@@ -31,8 +31,6 @@ protected:
         return popup(name);
     }
 
-    static UserModel& user() { return GlobalConfig::userModel(); }
-
     std::optional<test::EventLog> events;
 };
 
