@@ -83,7 +83,7 @@ TEST_F(CoinShop, APackIsPaidOnTheSheetCreditedAndReported) {
             waitForStatus("shop connection...");
         }
         EXPECT_THAT(sheet().textOf("message"), HasSubstr("No money is charged"));
-        EXPECT_EQ(storedProfile()["coins"], 100);
+        EXPECT_EQ(user().coins(), 100);
         answerSheet("confirm");
 
         if (device == Kindle)

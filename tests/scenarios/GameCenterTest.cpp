@@ -4,6 +4,10 @@
 #include "zun/gameCenters/AchivmentManager.h"
 #include "zun/gameCenters/GameCenterManager.h"
 
+#include <fmt/format.h>
+
+#include <set>
+
 using namespace platform;
 using namespace zun;
 using enum host::DeviceKind;
@@ -17,6 +21,13 @@ protected:
     void useSignedInDevice(host::DeviceKind device) {
         options = {.device = device};
         storeProfile(Value::map({{"initGameCenter", true}}));
+    }
+
+    static host::HeadlessGame::Preparation withPlainLevel(int levelNum) {
+        return [levelNum](host::HeadlessHost& device) {
+            device.package().put(fmt::format("assets/levels/level_{}.xml", levelNum - 1),
+                                 device.package().read("assets/levels/level_0.xml").value());
+        };
     }
 
     /// The ids that went to the service since the last look.
@@ -40,7 +51,7 @@ TEST_F(GameCenter, ABetterScorePostsTheSumOfItsRegion) {
     for (const auto& [device, leaderboard] :
          {std::pair{Android, "gpg_delhi_scores"}, {Ios, "delhi_scores"}, {Kindle, "delhi_scores"}}) {
         useSignedInDevice(device);
-        launchToMap(13);
+        launchToMap(13, withPlainLevel(13));
         winAndReturn(13, 1400, 1);
         winAndReturn(13, 1399, 1);
 
@@ -51,7 +62,7 @@ TEST_F(GameCenter, ABetterScorePostsTheSumOfItsRegion) {
 
 TEST_F(GameCenter, WinningTheLastLevelOfARegionCompletesItsTour) {
     useSignedInDevice(Kindle);
-    launchToMap(10);
+    launchToMap(10, withPlainLevel(11));
     winAndReturn(11, 500, 3);
 
     EXPECT_THAT(newUnlocks(), ElementsAre("drafted_1", "upcoming_star", "west_indies_tour"));
