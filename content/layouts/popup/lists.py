@@ -111,7 +111,8 @@ def _friend_row(token):
 
 
 def layouts():
-    yield "buyCoins", _list_popup("Buy Coins", 190, 460, _video_button)
+    # Low enough to leave the coin counter in view, which a video raises while the shop is open.
+    yield "buyCoins", _list_popup("Buy Coins", 244, 460, _video_button)
     yield "messages", _list_popup("Messages", 220, 405, _accept_all_button)
     yield "sendAskPopup", _friend_picker("Ask for lives")
     yield "sendGiftPopup", _friend_picker("Send Lives")

@@ -63,7 +63,7 @@ void sell(Sandbox& sandbox, std::string_view storeName, const std::string& id, S
         });
     sandbox.ask("store.purchase", arguments,
                 {.title = std::string(storeName),
-                 .message = "This is a test purchase. No money is charged.",
+                 .message = "This is a test. No money is charged.",
                  .rows = {{product->title, product->priceText}},
                  .confirmLabel = "Buy"},
                 std::move(handler));

@@ -19,7 +19,7 @@ constexpr Color PALE_INK = 0x555e6b;
 constexpr Color GREY = 0xe2e5ea;
 constexpr Color BLUE = 0x1f6fd6;
 constexpr Color AMBER = 0xffc845;
-constexpr double DIMMING = 0.6;
+constexpr double DIMMING = 0.45;
 
 constexpr double CARD_WIDTH = 620;
 constexpr double MARGIN = 36;
@@ -60,10 +60,11 @@ void Sheet::onCreated() {
     const double height = addButtons(addRows(addMessage(addHeading(MARGIN)))) + MARGIN;
     _card->addChildAt(plate({0, 0, CARD_WIDTH, height}, PAPER), 0);
     // A window that is wider than high has a stage lower than the tallest card.
-    const double scale = std::min(1.0, stage.stageHeight() / (height + GAP));
-    _card->centerPivot();
+    const double scale = std::min(1.0, stage.stageHeight() / (height + 2 * GAP));
     _card->setScale(scale);
-    _card->setPosition(stage.stageWidth() / 2.0, stage.stageHeight() / 2.0);
+    // At the bottom, a short card leaves the game's own message readable.
+    _card->setPivot(CARD_WIDTH / 2, height);
+    _card->setPosition(stage.stageWidth() / 2.0, stage.stageHeight() - GAP);
 }
 
 void Sheet::choose(bool confirmed) {
