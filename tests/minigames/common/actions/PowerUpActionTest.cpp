@@ -22,7 +22,7 @@ class PowerUps : public PowerUpTest {
 protected:
     /// The first destruction after a pick.
     struct Strike {
-        /// The board with an `x` for every block that goes.
+        /// The board with a `+` for every block that goes.
         Rows cells;
         double secondsAfterPick = 0;
         bool byMatch = false;
@@ -75,7 +75,7 @@ private:
         Rows cells(hub().gridHelper.gridHeight(), std::string(hub().gridHelper.gridWidth(), '.'));
         for (const BlockPtr& block : blocks) {
             const Cell cell = hub().gridHelper.map().at(block->parentNode());
-            cells[cell.row][cell.column] = 'x';
+            cells[cell.row][cell.column] = '+';
         }
         return cells;
     }
@@ -91,17 +91,17 @@ TEST_F(PowerUps, EachClearsItsCellsAtItsTimeAndCostsNoMove) {
     const std::vector<Case> cases{
         {WAVE,
          1.65,
-         {".......", ".......", "xxxxxxx", ".......", ".......", ".......", "......."},
+         {".......", ".......", "+++++++", ".......", ".......", ".......", "......."},
          {"mexicanWave_01", "crowdCheer_03", "row_column_destroy_01"}},
-        {CARPET, 1.4, Rows(7, "..x...."), {"bannerUse_01", "row_column_destroy_01"}},
-        {CLOWN, 0.91, {"x.....x", "....x..", "..x....", "x.....x", "....x..", "..x....", "xx....x"}, {"clown_use_01"}},
+        {CARPET, 1.4, Rows(7, "..+...."), {"bannerUse_01", "row_column_destroy_01"}},
+        {CLOWN, 0.91, {"+.....+", "....+..", "..+....", "+.....+", "....+..", "..+....", "++....+"}, {"clown_use_01"}},
         {HORN,
          0.9,
-         {".......", ".......", "..x....", ".......", ".......", ".......", "......."},
+         {".......", ".......", "..+....", ".......", ".......", ".......", "......."},
          {"gemBlownOutByHorn_02", "hornEntry_01", "airHorn_01"}},
         {BALLOON,
          0.23,
-         {".......", ".xxx...", ".xxx...", ".xxx...", ".......", ".......", "......."},
+         {".......", ".+++...", ".+++...", ".+++...", ".......", ".......", "......."},
          {"balloonExplode_01v2", "row_column_destroy_01"}},
     };
     for (const Case& expected : cases) {
@@ -167,7 +167,7 @@ TEST_F(PowerUps, TheWaveSparesADeliverySetsOffASpecialAndSpreadsFromThePick) {
     const BlockPtr threeCellsAway = block(5, 2);
 
     EXPECT_EQ(use(WAVE, {{2, 2}}).cells,
-              (Rows{"......x", "......x", ".xxxxxx", "......x", "......x", "......x", "......x"}));
+              (Rows{"......+", "......+", ".++++++", "......+", "......+", "......+", "......+"}));
     EXPECT_EQ(picked->destroyDelay(), 0);
     EXPECT_NEAR(threeCellsAway->destroyDelay(), 0.0008 * 3 * 71, 1e-9);
 }
@@ -177,12 +177,12 @@ TEST_F(PowerUps, TheBalloonTakesItsRadiusFromTheCallThenFromItsDescription) {
     const SkillActionPtr balloon = action(ActionNames::ACTION_DESTROY_BOARD_AREA, Value::map({{"radius", 3}}));
     balloon->execute(Value::map({{"radius", 1}}));
     EXPECT_EQ(pick({{6, 0}}).cells,
-              (Rows{".....xx", "......x", ".......", ".......", ".......", ".......", "......."}));
+              (Rows{".....++", "......+", ".......", ".......", ".......", ".......", "......."}));
 
     level->waitUntilSettled();
     balloon->execute();
     EXPECT_EQ(pick({{6, 0}}).cells,
-              (Rows{"....xxx", ".....xx", "......x", ".......", ".......", ".......", "......."}));
+              (Rows{"....+++", ".....++", "......+", ".......", ".......", ".......", "......."}));
 }
 
 TEST_F(PowerUps, WithoutATargetTheUseStillEnds) {
@@ -252,7 +252,7 @@ TEST_F(Swapper, ARunThatItMakesScoresAsTheFirstCascade) {
     start({.board = quietBoard()});
     const Strike strike = use(SWAPPER, {{6, 0}, {2, 6}});
 
-    EXPECT_EQ(strike.cells[6], "xxx....");
+    EXPECT_EQ(strike.cells[6], "+++....");
     EXPECT_TRUE(strike.byMatch);
     EXPECT_NEAR(strike.secondsAfterPick, 0.1, FrameLoop::STEP_SECONDS);
     EXPECT_EQ(battle().score(), 12);
@@ -332,7 +332,7 @@ TEST_F(PowerUpsInADuel, ARemotePickIsAwaitedAndHoldsTheTurnLikeAnyOther) {
 
     bus().dispatch(GameplayEvent::REMOTE_NODE_POINTED, node(0, 0)->id());
     EXPECT_TRUE(turnIsHeld());
-    EXPECT_EQ(pick({}).cells, (Rows{"xx.....", "xx.....", ".......", ".......", ".......", ".......", "......."}));
+    EXPECT_EQ(pick({}).cells, (Rows{"++.....", "++.....", ".......", ".......", ".......", ".......", "......."}));
     EXPECT_EQ(releases.types().size(), 1);
 }
 
