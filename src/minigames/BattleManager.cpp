@@ -406,6 +406,7 @@ void BattleManager::playerChangedHandler(const Value& change) {
     setMoveUsed(BattleRules::instance().MOVES);
     if (currentPlayer().userControlled)
         _currentInstance->stats().setStatValue(StatNames::TURN_MOVES, 0);
+    changePlayer();
     if (const auto disabled = change["disabledPlayer"].object<Player>())
         disabled->minigame().lockGameplay();
 

@@ -50,6 +50,8 @@ public:
     /// The turn is over, and can be ended now that the board is idle.
     bool shouldChangePlayer() const;
     bool canChangePlayer() const;
+    /// A hook at each change of player, for which this game has no use.
+    void changePlayer() {}
     /// Ends the turn as soon as the board is idle. No timer of this game calls it.
     void timerUpHandler();
     /// The same for whoever's turn it is, a remote player's included.

@@ -9,6 +9,8 @@ struct BoardSwitches : platform::Singleton<BoardSwitches> {
     static constexpr double SLOW_FACTOR = 10;
 
     bool SLOW_MODE = false;
+    /// Kept for debugging aids; the game has none that reads it.
+    bool INFO_MODE = false;
     /// Lets the player swap any two blocks.
     bool MODE_FREE_MOVES = false;
 
