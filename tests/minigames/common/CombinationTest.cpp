@@ -1,4 +1,5 @@
 #include "minigames/common/observer/EngineSpecialSwap.h"
+#include "minigames/players/MoveChooser.h"
 #include "support/BlastTest.h"
 
 namespace test {
@@ -97,6 +98,23 @@ TEST_F(Combinations, OtherSwapsWithASpecialGoBackForFree) {
         EXPECT_EQ(rows(), before);
         EXPECT_EQ(level->movesShown(), "20");
         EXPECT_EQ(host().system().traced("SpecialSwap.checkSwap(blocksToSwap) no action defined: "), warns);
+    }
+}
+
+TEST_F(Combinations, ABoardThatRainsSpecialsAlwaysComesToRest) {
+    start({.board = {".-..1..-.", ".........", "..=.*.@..", ".~.....~.", "..#.x.#..", "R.......O", "G..^^^..B"},
+           .slides = {"", ".V.....V."},
+           .colours = {"red", "blue", "green", "yellow", "purple", "redA", "blueC", "greenD", "whiteA"},
+           .moves = 30});
+    for (int move = 0; move < 20; ++move) {
+        const MoveChooser moves(minigame().engine());
+        const auto combination = moves.swapWhere([](const Swap& swap) {
+            return !swap.swapPairA->swapValue().empty() && !swap.swapPairB->swapValue().empty();
+        });
+        const Swap swap = combination ? *combination : moves.randomMatch().value();
+        minigame().engine().requestSwap(swap.swapPairA, swap.swapPairB);
+        level->waitUntilSettled();
+        ASSERT_EQ(level->board().unrest(), "") << "after move " << move;
     }
 }
 
