@@ -1,7 +1,5 @@
 """Holds what was built against content/asset_list.json, from which the game loads."""
 
-import sys
-
 from .catalog import FONT_ATLASES, LOOSE_PICTURES
 from .documents import read_json
 from .errors import ContentError
@@ -23,9 +21,5 @@ def check(context):
     if unlisted:
         raise ContentError(source, f"does not list {', '.join(unlisted)}")
     missing = sorted(listed - context.outputs)
-    # The game returns to the map from a level that is not there; it cannot do without anything else.
-    essential = [name for name in missing if not name.startswith("assets/levels/level_")]
-    if essential:
-        raise ContentError(source, f"lists {', '.join(essential)}, which nothing makes")
     if missing:
-        print(f"content: {len(missing)} levels have no source yet", file=sys.stderr)
+        raise ContentError(source, f"lists {', '.join(missing)}, which nothing makes")
