@@ -28,7 +28,7 @@ State& state() {
 void breakLines(std::string& text) {
     for (const auto marker : LINE_BREAK_MARKERS)
         for (auto at = text.find(marker); at != text.npos; at = text.find(marker, at + 1))
-            text.replace(at, marker.size(), "\n");
+            text.replace(at, marker.size(), 1, '\n');
 }
 
 void resolveFirstReference(std::string& text, int depth) {
