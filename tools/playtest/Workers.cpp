@@ -86,6 +86,10 @@ void showProgress(int done, int total) {
 Workers::Workers(Arguments& arguments)
     : _count(arguments.number("--jobs", 1, MAX_WORKERS).value_or(std::max(std::thread::hardware_concurrency(), 1u))) {}
 
+void Workers::showSignOfLife() {
+    alarm(TIME_LIMIT_SECONDS);
+}
+
 std::vector<JobResult> Workers::run(int jobCount, const Job& job) const {
     std::vector<JobResult> results(jobCount);
     std::map<pid_t, Worker> busy;

@@ -32,6 +32,9 @@ public:
     /// The results are in the order of the jobs. A terminal is shown a progress line meanwhile.
     std::vector<JobResult> run(int jobCount, const Job& job) const;
 
+    /// For a long job: starts its time limit anew.
+    static void showSignOfLife();
+
 private:
     int _count;
 };

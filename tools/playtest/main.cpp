@@ -1,5 +1,6 @@
 #include "playtest/Arguments.h"
 #include "playtest/LevelCommands.h"
+#include "playtest/monkey/MonkeyCommand.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -23,6 +24,11 @@ constexpr Command COMMANDS[]{
     Plays in the same way, and prints the seed of each level's quickest win.)"},
     {"boards", LevelCommands::boards, R"([--out DIR] [--only INDEX]
     Saves a picture of each level as it begins.)"},
+    {"monkey", monkeyCommand, R"([--seed S] [--minutes M] [--device android|ios|kindle|desktop] [--verbose]
+    Plays and mistreats the whole game for M minutes of game time (15), in sittings of 15 with the seeds from
+    S (1) on and the devices in turn, and reports what it reached. A crash, a dead end, an impossible balance
+    or lost progress is reported with the options that play it again; --verbose prints each deed
+    and saves a picture of the fault as monkey.png.)"},
 };
 
 void printUsage(std::ostream& out) {

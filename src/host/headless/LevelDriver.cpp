@@ -80,11 +80,15 @@ void LevelDriver::leave() {
     _game.waitForScene(SceneNames::MAP_SCENE);
 }
 
-MinigameController& LevelDriver::controller() const {
+bool LevelDriver::isInLevel() const {
     const auto controller = liveController<MinigameController>(ControllerNames::MINIGAME_CONTROLLER);
-    if (!controller || !controller->battleManager())
+    return controller && controller->battleManager();
+}
+
+MinigameController& LevelDriver::controller() const {
+    if (!isInLevel())
         throw std::runtime_error("No level is being played.");
-    return *controller;
+    return *liveController<MinigameController>(ControllerNames::MINIGAME_CONTROLLER);
 }
 
 BattleManager& LevelDriver::battle() const {

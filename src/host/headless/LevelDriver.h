@@ -34,6 +34,7 @@ public:
     /// Goes straight to the map, whatever the level is doing.
     void leave();
 
+    bool isInLevel() const;
     /// These need a level to be on screen.
     zun::MinigameController& controller() const;
     minigames::BattleManager& battle() const;
