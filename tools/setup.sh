@@ -2,17 +2,16 @@
 
 # Prints the packages of packages.txt that are not installed.
 missing_packages() {
-    local wanted
+    local wanted installed
     wanted=$(sed -e 's/#.*//' -e '/^\s*$/d' "$root/packages.txt")
-    # shellcheck disable=SC2086
-    comm -23 <(sort -u <<<"$wanted") \
-        <(dpkg-query --show --showformat '${Package} ${db:Status-Status}\n' $wanted 2>/dev/null |
-            awk '$2 == "installed" { print $1 }' | sort -u)
+    installed=$(xargs dpkg-query --show --showformat '${Package} ${db:Status-Status}\n' <<<"$wanted" 2>/dev/null |
+        awk '$2 == "installed" { print $1 }') || true
+    grep --invert-match --line-regexp --fixed-strings "$installed" <<<"$wanted" || true
 }
 
 install_packages() {
     local missing as_root=()
-    mapfile -t missing < <(missing_packages)
+    read -ra missing <<<"$(missing_packages | xargs)"
     ((${#missing[@]} > 0)) || return 0
 
     if ! command -v apt-get >/dev/null; then
