@@ -48,11 +48,11 @@ namespace zun {
 void registerControllers(ControllerFactory& controllers) {
     using namespace ControllerNames;
     controllers.registerController<SceneController>(SCENE_CONTROLLER);
-    controllers.registerController<PreloaderController>(PRELOADER_CONTROLLER);
-    controllers.registerController<InitSceneController>(INIT_SCENE_CONTROLLER);
     controllers.registerController<MapController>(MAP_CONTROLLER);
     controllers.registerController<MinigameController>(MINIGAME_CONTROLLER);
     controllers.registerController<TopHudController>(TOP_HUD_CONTROLLER);
+    controllers.registerController<PreloaderController>(PRELOADER_CONTROLLER);
+    controllers.registerController<InitSceneController>(INIT_SCENE_CONTROLLER);
 }
 
 void registerCommands(CommandFactory& commands) {
@@ -63,9 +63,9 @@ void registerCommands(CommandFactory& commands) {
     commands.registerCommand<CustomizeHudCommand>(CUSTOMIZE_HUD_COMMAND);
     commands.registerCommand<ManagePreloaderCommand>(MANAGE_PRELOADER_COMMAND);
     commands.registerCommand<InitResourceManagerCommand>(INIT_RESOURCE_MANAGER_COMMAND);
-    commands.registerCommand<UpdateHardCurrencyCommand>(UPDATE_HARD_CURRENCY_COMAND);
     commands.registerCommand<EndGameCommand>(END_GAME_COMMAND);
     commands.registerCommand<ExitGameCommand>(EXIT_GAME_COMMAND);
+    commands.registerCommand<UpdateHardCurrencyCommand>(UPDATE_HARD_CURRENCY_COMAND);
 }
 
 void registerPopups(PopupFactory& popups) {

@@ -173,15 +173,16 @@ TEST_F(BackendProgress, TheTitleWaitsForTheCheckHoweverItEnds) {
 
 TEST_F(BackendProgress, TheTitleDoesNotWaitWithoutAProfileOrANetwork) {
     launchConnected();
-    const auto profile = storedProfile();
+    const auto connected = storedProfile();
+    const auto profile = connected.shallowCopy();
     profile.set("userProfile", nullptr);
     storeProfile(profile);
     script().forgetCalls();
 
     restartToTitle();
-    EXPECT_THAT(script().calls("backend.find"), IsEmpty());
-    EXPECT_EQ(script().calls("backend.friends").size(), 1u);
+    EXPECT_THAT(script().callNames("backend."), IsEmpty());
 
+    storeProfile(connected);
     options.online = false;
     script().forgetCalls();
     launchToTitle();

@@ -13,10 +13,7 @@
 #include "zun/config/SceneNames.h"
 #include "zun/event/EventList.h"
 #include "zun/event/GameEventDispatcher.h"
-#include "zun/interfaces/IController.h"
-#include "zun/manager/BackButtonManager.h"
 #include "zun/manager/remote/RemoteManager.h"
-#include "zun/view/base/BaseView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,14 +46,16 @@ void createScoreBoards() {
         RemoteManager::instance().createLevelScoreBoard(index);
 }
 
+/// A command may be typed on the title, where there is no HUD yet.
+void setUpHudFor(std::string_view sceneName) {
+    GameEventDispatcher::instance().execute(CommandNames::CUSTOMIZE_HUD_COMMAND,
+                                            Value::map({{"initHud", true}, {"sceneName", sceneName}}));
+}
+
 void playLevel(std::string_view levelName) {
-    const auto hud = BackButtonManager::instance().topHudController.lock();
-    const bool hudIsBuilt = hud && hud->currentView()->stage();
-    auto& bus = GameEventDispatcher::instance();
-    bus.execute(CommandNames::CUSTOMIZE_HUD_COMMAND,
-                Value::map({{"initHud", !hudIsBuilt}, {"sceneName", SceneNames::MINIGAME_SCENE}}));
-    bus.executeChangeSceneCommand(SceneNames::MINIGAME_SCENE, Value::list({SceneNames::MINIGAME_SCENE_SD}),
-                                  Value::map({{"level", levelName}}));
+    setUpHudFor(SceneNames::MINIGAME_SCENE);
+    GameEventDispatcher::instance().executeChangeSceneCommand(
+        SceneNames::MINIGAME_SCENE, Value::list({SceneNames::MINIGAME_SCENE_SD}), Value::map({{"level", levelName}}));
 }
 
 void clearProgress() {
@@ -89,6 +88,7 @@ void CheatManager::leaveGameAndUnlockNextLevel() {
         levels[index].unlocked = true;
     if (index > 0 && index <= LAST_CHEAT_LEVEL)
         levels[index - 1].stars = {true, true, false};
+    setUpHudFor(SceneNames::MAP_SCENE);
     GameEventDispatcher::instance().executeChangeSceneCommand(SceneNames::MAP_SCENE);
 }
 

@@ -209,7 +209,7 @@ void GameManager::initRemote() {
 void GameManager::resumeSocialLogin() {
     if (!socialNetwork().isFBAutenticated()) {
         socialNetwork().login(/*silent=*/true);
-    } else if (LocalNotificationManager::instance().isOnline()) {
+    } else if (LocalNotificationManager::instance().isOnline() && GlobalConfig::userProfile()) {
         _backendCheckRunning = true;
         socialNetwork().checkProgressOnBackend(guarded(this, &GameManager::onBackendCheckEnded));
     }

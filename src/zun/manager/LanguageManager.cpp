@@ -3,6 +3,7 @@
 #include "platform/core/Deflate.h"
 #include "platform/core/Json.h"
 #include "platform/core/System.h"
+#include "utils/StringUtil.h"
 
 #include <fmt/format.h>
 
@@ -78,11 +79,8 @@ std::optional<std::string> byKey(std::string_view key, const Value& parameters, 
 
 std::string parse(std::string_view text, const Value& parameters) {
     std::string filled(text);
-    for (const auto& [name, value] : parameters.entries()) {
-        const auto placeholder = "${" + name + "}";
-        if (const auto at = filled.find(placeholder); at != filled.npos)
-            filled.replace(at, placeholder.size(), value.toText());
-    }
+    for (const auto& [name, value] : parameters.entries())
+        filled = utils::StringUtil::replaceFirst(std::move(filled), "${" + name + "}", value.toText());
     return filled;
 }
 

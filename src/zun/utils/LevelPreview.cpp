@@ -2,8 +2,7 @@
 
 #include "platform/services/UrlLoader.h"
 #include "utils/Debug.h"
-
-#include <sstream>
+#include "utils/StringUtil.h"
 
 namespace zun::LevelPreview {
 
@@ -17,8 +16,7 @@ std::optional<std::string> levelIdIn(std::string_view address) {
     utils::Debug::log("url:  " + decoded);
 
     std::string levelId;
-    std::istringstream query(decoded.substr(queryStart + 1));
-    for (std::string item; std::getline(query, item, '&');) {
+    for (const auto& item : utils::StringUtil::split(decoded.substr(queryStart + 1), '&')) {
         if (item.starts_with(PREFIX)) {
             levelId = item.substr(PREFIX.size());
             utils::Debug::log("LEVEL:  " + levelId);

@@ -1,6 +1,7 @@
 #include "zun/utils/ParseHelper.h"
 
 #include "platform/core/Number.h"
+#include "utils/DataUtils.h"
 
 #include <fmt/format.h>
 
@@ -16,7 +17,7 @@ constexpr int SECONDS_PER_HOUR = 3600;
 } // namespace
 
 Value parse(const Value& data, std::string_view key, Value fallback) {
-    return data.get(key, std::move(fallback));
+    return utils::DataUtils::safeValue(data, key, std::move(fallback));
 }
 
 std::string msToTime(double milliseconds, std::string_view separator, bool withHours) {

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/core/Value.h"
-
-#include <algorithm>
+#include "utils/Collections.h"
 
 /// Small reads of loose data, and times as text.
 namespace zun::ParseHelper {
@@ -13,15 +12,7 @@ inline constexpr std::string_view SYMBOLS = "symbols";
 /// The value of the key, even if it is null; the fallback when the key, or the whole object, is missing.
 platform::Value parse(const platform::Value& data, std::string_view key, platform::Value fallback = nullptr);
 
-/// Removes the first occurrence, and tells whether there was one.
-template <class Item>
-bool removeFromVector(std::vector<Item>& list, const std::type_identity_t<Item>& item) {
-    const auto found = std::ranges::find(list, item);
-    if (found == list.end())
-        return false;
-    list.erase(found);
-    return true;
-}
+using utils::VectorUtils::removeFromVector;
 
 /// The minutes within the hour and the seconds, as in "07:05", after the whole hours if they are asked for.
 std::string msToTime(double milliseconds, std::string_view separator = ":", bool withHours = false);
