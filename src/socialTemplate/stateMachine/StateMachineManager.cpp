@@ -3,6 +3,7 @@
 #include "platform/core/Singletons.h"
 #include "socialTemplate/resources/ResourceManager.h"
 #include "socialTemplate/resources/events/InterfaceEvent.h"
+#include "socialTemplate/stateMachine/Complaints.h"
 #include "utils/Collections.h"
 #include "utils/Debug.h"
 
@@ -36,10 +37,6 @@ std::string sortedListing(const Machines& machines, std::size_t firstWaiting) {
             fmt::format("{} [{}]{}", machines[index]->uid(), index, index < firstWaiting ? "" : " (waiting)"));
     std::ranges::sort(lines);
     return fmt::to_string(fmt::join(lines, "\n"));
-}
-
-void reportMisuse(std::string_view message) {
-    Debug::error(message, Debug::LOG_LEVEL_IMPORTANT, Debug::LOG_DONT_THROW_ERROR);
 }
 
 } // namespace

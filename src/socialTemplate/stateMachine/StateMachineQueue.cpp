@@ -2,6 +2,7 @@
 #include "socialTemplate/stateMachine/StateMachine.h"
 
 #include "socialTemplate/resources/ResourceManager.h"
+#include "socialTemplate/stateMachine/Complaints.h"
 #include "utils/Debug.h"
 
 #include <fmt/format.h>
@@ -13,11 +14,6 @@ using namespace utils;
 
 namespace socialTemplate {
 namespace {
-
-bool refuse(std::string_view message) {
-    Debug::error(message);
-    return false;
-}
 
 TransitionPtr findDefaultExitTransition(const State& producing) {
     for (const auto& exit : producing.transitions())

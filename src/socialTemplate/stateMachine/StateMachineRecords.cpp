@@ -1,6 +1,7 @@
 // Saving and restoring a machine.
 #include "socialTemplate/stateMachine/StateMachine.h"
 
+#include "socialTemplate/stateMachine/Complaints.h"
 #include "utils/Collections.h"
 #include "utils/Debug.h"
 
@@ -13,8 +14,7 @@ namespace socialTemplate {
 namespace {
 
 void reportMismatch(std::string_view uid, std::string_view what) {
-    Debug::error(fmt::format("Can't deserialize data for machine '{}' - {} - mismath with definition.", uid, what),
-                 Debug::LOG_LEVEL_CRITICAL, Debug::LOG_DONT_THROW_ERROR);
+    refuseRecord(fmt::format("Can't deserialize data for machine '{}' - {} - mismath with definition.", uid, what));
 }
 
 } // namespace

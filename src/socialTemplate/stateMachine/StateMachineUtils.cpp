@@ -2,6 +2,7 @@
 
 #include "socialTemplate/resources/ResourceManager.h"
 #include "socialTemplate/resources/events/InterfaceEvent.h"
+#include "socialTemplate/stateMachine/Complaints.h"
 #include "socialTemplate/stateMachine/StateMachineManager.h"
 #include "utils/Debug.h"
 
@@ -29,7 +30,7 @@ bool checkSingle(const ResourceManager& bank, const Value& entry) {
     const std::string target = Section(entry).readOnlyIfText("target").value_or("");
     const std::string comparator = Section(entry).readOnlyIfText("comparator").value_or("");
     if (target.empty() || comparator.empty() || !entry["value"].toBool()) {
-        Debug::error("Invalid conditon.", Debug::LOG_LEVEL_IMPORTANT, Debug::LOG_DONT_THROW_ERROR);
+        reportMisuse("Invalid conditon.");
         return false;
     }
     const double held = extractTargetValue(target, bank);
@@ -39,11 +40,6 @@ bool checkSingle(const ResourceManager& bank, const Value& entry) {
 bool clickOpens(Transition& transition, const ResourceManager& bank) {
     return transition.condition().isFulfilledWithMask(GameActionNames::MASK_FOR_CLICK_ACTION, {}) &&
            bank.checkCost(transition.cost());
-}
-
-bool refuse(std::string_view message) {
-    Debug::error(message);
-    return false;
 }
 
 bool transitionCanBeSkiped(const StateMachine& machine, const State& state, std::string_view name,

@@ -14,7 +14,6 @@ using namespace socialTemplate;
 using test::json;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using enum HeroComponent::Statistic;
 
 namespace {
 
@@ -152,12 +151,12 @@ TEST_F(Components, WithoutAMachineAnswerWithNothing) {
 TEST_F(Components, AHerosStatisticsCountLikeResourcesAndItsRewardsStayUnpaid) {
     give("gold", 2);
     HeroComponent& hero = *addItem("ace")->heroComponent();
-    hero.setStatistic(Losts, 1);
+    hero.setLosts(1);
     machines().suspend();
     overhear(bus(), {"RESOURCE_AMOUNT_CHANGED"});
     overhear(hero, {"SMStateChanged"});
-    hero.setStatistic(PlayedTurns, 9);
-    hero.setStatistic(Wins, 1);
+    hero.setPlayedTurns(9);
+    hero.setWins(1);
     machines().wakeup();
 
     EXPECT_THAT(heard, ElementsAre("wins:ace +1=1", "wins:ANY +1=1", "winsRatio:ace +1=1", "winsRatio:ANY +1=1",

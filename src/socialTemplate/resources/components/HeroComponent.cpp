@@ -54,15 +54,13 @@ void HeroComponent::deserialize(const Value& record) {
                                                       : DataUtils::intValue(record, rule.savedKey);
 }
 
-double HeroComponent::statistic(Statistic statistic) const {
-    const auto found = _statistics.find(statistic);
+double HeroComponent::statistic(Statistic which) const {
+    const auto found = _statistics.find(which);
     return found == _statistics.end() ? 0 : found->second;
 }
 
 void HeroComponent::setStatistic(Statistic which, double value) {
     const StatisticRule& rule = *std::ranges::find(RULES, which, &StatisticRule::statistic);
-    if (!rule.fractional)
-        value = toCount(value);
     if (!rule.reportWord.empty())
         report(rule.reportWord, statistic(which), value);
     if (which == Wins)

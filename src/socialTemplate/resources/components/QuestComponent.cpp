@@ -107,10 +107,13 @@ Value QuestComponent::machineDescription(const ResourceDescription& description)
 void QuestComponent::onStateChanged(const StateMachineEvent& event) {
     logStateChange("Quest");
     checkSender(event);
-    if (event.transition && isActive())
+    if (event.transition && isActive()) {
         isNew = true;
-    else if (event.transition && isComplete())
+        // Before the reward is paid, since that can already advance a task.
+        listenToTasks();
+    } else if (event.transition && isComplete()) {
         announceCompletion();
+    }
     payFinalReward(event);
 
     if (isActive())

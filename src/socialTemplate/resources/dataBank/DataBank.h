@@ -29,8 +29,8 @@ public:
 
 private:
     ItemList _items;
-    std::map<std::string, ItemList, std::less<>> _byType;
-    std::map<std::string_view, ItemList> _byBehavior;
+    std::map<std::string, ItemList, std::less<>> _resourceItems;
+    std::map<std::string_view, ItemList> _resourceItemsByBehavior;
 };
 
 } // namespace socialTemplate

@@ -10,7 +10,7 @@ namespace socialTemplate {
 
 DescriptionIndex::DescriptionIndex() {
     for (const std::string_view behavior : BehaviorNames::availableBehaviors)
-        _byBehavior.emplace(behavior, DescriptionList());
+        _itemsDescriptionsByBehavior.emplace(behavior, DescriptionList());
 }
 
 void DescriptionIndex::add(std::unique_ptr<const ResourceDescription> description) {
@@ -20,8 +20,8 @@ void DescriptionIndex::add(std::unique_ptr<const ResourceDescription> descriptio
         unlist(replaced);
     }
 
-    _byTypeId[added->typeId()] = added;
-    for (auto& [behavior, list] : _byBehavior)
+    _itemsDescriptions[added->typeId()] = added;
+    for (auto& [behavior, list] : _itemsDescriptionsByBehavior)
         if (added->hasBehavior(behavior))
             list.push_back(added);
     for (const std::string& alias : added->aliasTypeIds())
@@ -30,13 +30,13 @@ void DescriptionIndex::add(std::unique_ptr<const ResourceDescription> descriptio
 }
 
 const ResourceDescription* DescriptionIndex::byTypeId(std::string_view typeId) const {
-    const auto found = _byTypeId.find(typeId);
-    return found == _byTypeId.end() ? nullptr : found->second;
+    const auto found = _itemsDescriptions.find(typeId);
+    return found == _itemsDescriptions.end() ? nullptr : found->second;
 }
 
 DescriptionList* DescriptionIndex::byBehavior(std::string_view behaviorName) {
-    const auto found = _byBehavior.find(behaviorName);
-    return found == _byBehavior.end() ? nullptr : &found->second;
+    const auto found = _itemsDescriptionsByBehavior.find(behaviorName);
+    return found == _itemsDescriptionsByBehavior.end() ? nullptr : &found->second;
 }
 
 DescriptionList DescriptionIndex::byAlias(std::string_view alias) const {
@@ -46,13 +46,13 @@ DescriptionList DescriptionIndex::byAlias(std::string_view alias) const {
 
 DescriptionList DescriptionIndex::all() const {
     DescriptionList descriptions;
-    for (const auto& [typeId, description] : _byTypeId)
+    for (const auto& [typeId, description] : _itemsDescriptions)
         descriptions.push_back(description);
     return descriptions;
 }
 
 void DescriptionIndex::unlist(const ResourceDescription* description) {
-    for (auto& [behavior, list] : _byBehavior)
+    for (auto& [behavior, list] : _itemsDescriptionsByBehavior)
         std::erase(list, description);
     for (auto& [alias, list] : _byAlias)
         std::erase(list, description);

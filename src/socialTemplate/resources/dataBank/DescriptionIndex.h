@@ -25,8 +25,8 @@ private:
 
     /// Replaced descriptions stay here, since items may still refer to them.
     std::vector<std::unique_ptr<const ResourceDescription>> _owned;
-    std::map<std::string, const ResourceDescription*, std::less<>> _byTypeId;
-    std::map<std::string_view, DescriptionList> _byBehavior;
+    std::map<std::string, const ResourceDescription*, std::less<>> _itemsDescriptions;
+    std::map<std::string_view, DescriptionList> _itemsDescriptionsByBehavior;
     std::map<std::string, DescriptionList, std::less<>> _byAlias;
 };
 

@@ -1,6 +1,7 @@
 #include "socialTemplate/stateMachine/conditions/CombinedConditions.h"
 
 #include "platform/core/Number.h"
+#include "socialTemplate/stateMachine/Complaints.h"
 #include "utils/Debug.h"
 
 #include <fmt/format.h>
@@ -11,14 +12,6 @@ using namespace platform;
 using namespace utils;
 
 namespace socialTemplate {
-namespace {
-
-bool refuseRecord(std::string_view message) {
-    Debug::error(message, Debug::LOG_LEVEL_CRITICAL, Debug::LOG_DONT_THROW_ERROR);
-    return false;
-}
-
-} // namespace
 
 void CombinedCondition::activate() {
     if (std::exchange(_active, true))

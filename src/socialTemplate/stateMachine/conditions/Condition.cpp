@@ -1,6 +1,7 @@
 #include "socialTemplate/stateMachine/conditions/Condition.h"
 
 #include "socialTemplate/resources/ResourceManager.h"
+#include "socialTemplate/stateMachine/Complaints.h"
 #include "utils/Debug.h"
 
 #include <fmt/format.h>
@@ -25,7 +26,7 @@ double Condition::remainingValue() const {
         return distance;
     if (comparator == "!=")
         return _target == _current ? 1 : 0;
-    Debug::error("Invalid comparator.", Debug::LOG_LEVEL_IMPORTANT, Debug::LOG_DONT_THROW_ERROR);
+    reportMisuse("Invalid comparator.");
     return 0;
 }
 

@@ -1,8 +1,8 @@
 #include "socialTemplate/stateMachine/conditions/LeafCondition.h"
 
 #include "platform/core/Singletons.h"
+#include "socialTemplate/stateMachine/Complaints.h"
 #include "socialTemplate/stateMachine/StateMachineUtils.h"
-#include "utils/Debug.h"
 
 #include <fmt/format.h>
 
@@ -16,12 +16,6 @@ namespace socialTemplate {
 namespace {
 
 struct LeafEvents : EventDispatcher {};
-
-bool refuseRecord(std::string_view reason) {
-    Debug::error(fmt::format("Can't deserialize condition. {}", reason), Debug::LOG_LEVEL_CRITICAL,
-                 Debug::LOG_DONT_THROW_ERROR);
-    return false;
-}
 
 } // namespace
 
@@ -53,8 +47,7 @@ bool LeafCondition::updateVariableHasData() {
 bool LeafCondition::update(const GameAction& action) {
     _progress = false;
     if (!_active) {
-        Debug::error("Can't update condition if was not activated. " + action.toString(), Debug::LOG_LEVEL_IMPORTANT,
-                     Debug::LOG_DONT_THROW_ERROR);
+        reportMisuse("Can't update condition if was not activated. " + action.toString());
         return false;
     }
     const auto* entries = action.getActionData(_watch.action);
@@ -84,13 +77,14 @@ bool LeafCondition::deserialize2(const Value& record) {
     if (record.isNothing())
         return true;
     if (record.isList() && record.size() != 1)
-        return refuseRecord("Serialized data mismath with description.");
+        return refuseRecord("Can't deserialize condition. Serialized data mismath with description.");
 
     const Value saved = record.isList() ? record.at(0) : record;
     Value::Entries values = saved.entries();
     std::erase_if(values, [](const Value::Entry& entry) { return entry.first == "fulfilled"; });
     if (values.empty())
-        return refuseRecord("Serialized data is invalid. Missing target and current value.");
+        return refuseRecord(
+            "Can't deserialize condition. Serialized data is invalid. Missing target and current value.");
 
     restoreCompact(parseNumber(values.front().first), values.front().second.toText());
     for (double* value : {&_target, &_current})
@@ -114,7 +108,7 @@ void LeafCondition::change(double& value, const GameActionData& entry) const {
     if (entry.changeType == GameActionData::CHANGE_TYPE_ADD)
         value += entry.value;
     else if (entry.changeType != GameActionData::CHANGE_TYPE_SET)
-        Debug::error("Invalid game action change type.", Debug::LOG_LEVEL_IMPORTANT, Debug::LOG_DONT_THROW_ERROR);
+        reportMisuse("Invalid game action change type.");
     else if (_watch.action != GameActionNames::GET_RESOURCE)
         value = entry.value;
 }
