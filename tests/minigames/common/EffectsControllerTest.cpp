@@ -2,17 +2,32 @@
 #include "minigames/common/effects/BoardWarp.h"
 #include "minigames/common/effects/HomingComet.h"
 #include "minigames/common/effects/SpellGlow.h"
+#include "minigames/common/explosions/ExplosionController.h"
 #include "minigames/players/Player.h"
 #include "minigames/players/PlayerManager.h"
 #include "minigames/players/Spell.h"
+#include "minigames/ui/SpellView.h"
 #include "platform/display/Image.h"
 #include "support/BlastTest.h"
+#include "support/TestPictures.h"
 
 namespace test {
 namespace {
 
 using namespace minigames;
 using namespace platform;
+
+/// Has a clip of half a second for one type.
+class DrawnExplosions : public ExplosionController {
+public:
+    using ExplosionController::ExplosionController;
+
+protected:
+    std::shared_ptr<MovieClip> createClip(std::string_view type) override {
+        return type == GEM_EXPLOSIONS_E1 ? create<MovieClip>(std::vector(6, plainTexture(8, 8)))
+                                         : ExplosionController::createClip(type);
+    }
+};
 
 class Effects : public BlastTest {
 protected:
@@ -23,6 +38,15 @@ protected:
     template <class T>
     auto onLayer() {
         return host::Driver(host(), effects().topLayer()).all<T>();
+    }
+
+    Spell& spellWithChargeBar() const {
+        const auto bar = effects().bottomLayer()->add<Sprite>();
+        bar->add<Quad>(10, 80);
+        Spell& spell = *minigame().playerManager().currentPlayer()->spells().at(0);
+        spell.setView(std::make_shared<SpellView>());
+        spell.view()->initView(bar, nullptr);
+        return spell;
     }
 
     int particles() {
@@ -101,14 +125,68 @@ TEST_F(Effects, AWarpPushesBlocksAwayFromItsLine) {
     EXPECT_GT(column[2]->graphic()->y(), rest);
 }
 
-TEST_F(Effects, AGlowCirclesOnlyAChargedSpell) {
+TEST_F(Effects, AWarpPushesBlocksAwayFromItsPoint) {
+    const BlockList blocks{block(3, 3), block(4, 4), block(5, 4)};
+    std::vector<Point> rest;
+    for (const BlockPtr& each : blocks)
+        rest.push_back(each->graphic()->position());
+    BoardWarp::pushFromPoint(blocks, blocks[1]->globalCoordinates(), 2);
+    host().step(5);
+    const auto shiftOf = [&](int index) { return blocks[index]->graphic()->position() - rest[index]; };
+
+    EXPECT_LT(std::max(shiftOf(0).x, shiftOf(0).y), 0);
+    EXPECT_EQ(shiftOf(1), Point{});
+    EXPECT_GT(shiftOf(2).x, 0);
+    EXPECT_NEAR(shiftOf(2).y, 0, 1e-6);
+}
+
+TEST_F(Effects, AGlowCirclesOnlyAChargedSpellAndItsFullBarBubbles) {
+    Spell& spell = spellWithChargeBar();
     const auto glow = effects().topLayer()->add<SpellGlow>(minigame().playerManager());
-    glow->update();
+    const auto run = [&](int frames) {
+        while (frames-- > 0)
+            glow->update();
+        return particles();
+    };
+    EXPECT_EQ(run(30), 0);
+
+    spell.forceCharge();
+    EXPECT_EQ(run(29), 29);
+    EXPECT_EQ(run(1), 30 + 1);
+}
+
+TEST_F(Effects, TheChargeThatFillsABarSparklesForAWhile) {
+    Spell& spell = spellWithChargeBar();
+    spell.charge("red", 119);
+    host().advance(1);
     EXPECT_EQ(particles(), 0);
 
-    minigame().playerManager().currentPlayer()->spells().at(0)->forceCharge();
-    glow->update();
-    EXPECT_EQ(particles(), 1);
+    spell.charge("blue", 1);
+    host().advance(1.5);
+    EXPECT_GT(particles(), 0);
+    host().advance(5);
+    EXPECT_EQ(particles(), 0);
+}
+
+TEST_F(Effects, ADrawnExplosionPlaysOnceWhereItIsAskedFor) {
+    const auto layer = effects().bottomLayer()->add<Sprite>();
+    layer->setPosition(100, 50);
+    const auto explosions = create<DrawnExplosions>(minigame().engine(), layer);
+    const auto explode = [&](std::string_view type) {
+        minigame().engine().eventDispatcher().dispatch(
+            Match3LogicEvent::EXPLOSION_ANIM,
+            Value::map({{"type", type}, {"rotation", 1}, {"globalPosition", Value::map({{"x", 300}, {"y", 400}})}}));
+    };
+    explode(ExplosionController::GEM_EXPLOSIONS_E2);
+    explode(ExplosionController::GEM_EXPLOSIONS_E1);
+    ASSERT_EQ(layer->numChildren(), 1);
+    EXPECT_EQ(layer->childAt(0)->position(), (Point{200, 350}));
+    EXPECT_DOUBLE_EQ(layer->childAt(0)->rotation(), 1);
+
+    host().advance(0.6);
+    explosions->clean();
+    explode(ExplosionController::GEM_EXPLOSIONS_E1);
+    EXPECT_EQ(layer->numChildren(), 0);
 }
 
 TEST_F(Effects, LeavingInTheMiddleOfThemIsClean) {

@@ -1,4 +1,8 @@
+#include "minigames/common/actions/HintAction.h"
+
 #include "minigames/match3/animations/AnimationEvent.h"
+#include "minigames/players/Player.h"
+#include "minigames/players/PlayerManager.h"
 #include "platform/display/ParticleSystem.h"
 #include "support/BlastTest.h"
 #include "zun/event/GameEventDispatcher.h"
@@ -61,6 +65,18 @@ TEST_F(Hint, PrefersAnAmplifierToEveryMatch) {
     makeSpecial({8, 4}, "amplifier", "none");
 
     EXPECT_THAT(pulsingAfter(4.1), testing::Contains(Cell{8, 4}));
+}
+
+TEST_F(Hint, AsAnAuraStartsAtOnceAndServesOnlyTheOwnerWhoseTurnItIs) {
+    lay({});
+    const auto rival = battle().createPlayer(minigame(), "rival", "Rival", 100, false, {}, {});
+    for (const auto& owner : {rival, minigame().playerManager().playerList().front()}) {
+        send(AnimationEvent::REMOVE_HINT);
+        const auto aura = platform::create<HintAction>(minigame());
+        aura->execute(platform::Value::map({{"useType", "aura"}, {"owner", owner}}));
+        EXPECT_EQ(pulsingAfter(4.1).size(), owner == rival ? 0U : 2U);
+        aura->clean();
+    }
 }
 
 TEST_F(Hint, WaitsWhilePausedAndStaysOffWhilePlayIsLocked) {

@@ -47,6 +47,7 @@ TEST_F(ComputerOpponent, PlaysTheFirstPriorityThatYieldsAMove) {
         {{"MATCH:1:6", "MATCH:1:purple"}, {2, 4}},
         {{"MATCH:0:BIG", "DANCE", "MATCH", "SPELL", "MATCH:often:powerBlock"}, {2, 6}},
         {{"MATCH:1:CHARGE"}, {2, 8}},
+        {{"MATCH:1:DontCHARGE", "SPELL:1:control", "SWAP:1:rainbow"}, {8, 6}},
         {{"SWAP:1:bomb", "SWAP:1:a|b|c", "SWAP:1:rainbow"}, {8, 6}},
         {{"SWAP:1:line|rainbow", "SWAP:1:ULTI|line"}, {0, 6}},
     };
@@ -66,6 +67,43 @@ TEST_F(ComputerOpponent, PlaysTheFirstPriorityThatYieldsAMove) {
         EXPECT_THAT(_swaps[0], testing::Contains(laid(cell.column, cell.row)));
         EXPECT_TRUE(host().system().traced("AI solution type: " + priorities.back() + " time: "));
     }
+}
+
+TEST_F(ComputerOpponent, CanSettleForTheSmallestMatch) {
+    lay({"..r..", "rr.rr"});
+    takeOver(AdvancedAI::Priorities{"MATCH:1:SMALL"});
+    player().waitUntil([&] { return battle().score() > 0; }, "a match");
+
+    EXPECT_EQ(battle().score(), 6);
+}
+
+TEST_F(ComputerOpponent, TakesTheManaThatOnlyItsOpponentNeeds) {
+    lay({"..r..", "rr.rr"});
+    battle().createPlayer(minigame(), "rival", "Rival", 100, true, {}, {"skill-Horn"});
+    for (const auto& spell : computer().spells())
+        spell->forceCharge();
+    block(0, 8)->addProperty("ADD_MANA");
+    block(0, 8)->setPropertyParam("ADD_MANA", Value::map({{"type", "purple"}, {"value", 1}}));
+    takeOver(AdvancedAI::Priorities{"MATCH:1:CHARGE", "MATCH:1:DontCHARGE"});
+    host().advance(0.55);
+
+    ASSERT_EQ(_swaps.size(), 1U);
+    EXPECT_THAT(_swaps[0], testing::Contains(laid(3, 8)));
+    EXPECT_TRUE(host().system().traced("AI solution type: MATCH:1:DontCHARGE"));
+}
+
+TEST_F(ComputerOpponent, WithoutAMatchPlaysOnlyASwapThatCountsAsAMove) {
+    lay({});
+    block(0, 8)->addProperty("MATCH_NONE");
+    takeOver(AdvancedAI::Priorities{});
+    host().advance(1);
+    EXPECT_THAT(_swaps, testing::IsEmpty());
+
+    makeSpecial({8, 4}, "amplifier", "none");
+    computer().enable();
+    host().advance(0.55);
+    ASSERT_EQ(_swaps.size(), 1U);
+    EXPECT_THAT(_swaps[0], testing::Contains(laid(8, 4)));
 }
 
 TEST_F(ComputerOpponent, PlaysALevelToItsEndWithoutAWastedSwap) {

@@ -64,6 +64,18 @@ TEST_F(Players, ACastAtAnImmuneOpponentDoesNothing) {
     EXPECT_THAT(ability->calls, IsEmpty());
 }
 
+TEST_F(Players, BeingHandedTheBoardRenewsAbilitiesThatActOverTimeOnBothSides) {
+    const auto poison = fakeAbility({.updateType = "UPDATE_OVER_TIME", .limitType = "LIMIT_MOVES"});
+    const auto perTurn = fakeAbility({.updateType = "UPDATE_TURNS", .limitType = "LIMIT_MOVES"});
+    for (const Player* holder : {hero.get(), rival.get()})
+        for (const auto& ability : {poison, perTurn})
+            minigame().abilitiesController().addLimitedAbility(ability, *holder);
+    hero->enable();
+
+    EXPECT_THAT(poison->calls, ElementsAre("update", "update"));
+    EXPECT_THAT(perTurn->calls, IsEmpty());
+}
+
 TEST_F(Players, TheShieldTakesDamageFirstAndTheDeadDoNotHeal) {
     const EventLog checks(*hero, {GameplayEvent::HP_CHECK});
     hero->increaseShield(30);
@@ -91,6 +103,12 @@ TEST_F(Players, TheManagerFindsThemAndPassesTheTurnOn) {
     EXPECT_EQ(players().currentPlayer(), rival.get());
     EXPECT_EQ(players().currentEnemy(), hero.get());
     EXPECT_FALSE(hero->enabled());
+
+    const EventLog changes(players(), {PlayerManager::PLAYER_CHANGED});
+    players().switchToPlayer(*rival);
+    EXPECT_EQ(changes.lastData(PlayerManager::PLAYER_CHANGED)["enabledPlayer"].object<Player>(), rival);
+    EXPECT_EQ(players().findTargetMinigameByPlayerAndSkill("nobody", "defensive"), nullptr);
+    EXPECT_EQ(players().findTargetMinigameByPlayerAndSkill("nobody", "offensive"), &minigame());
 }
 
 } // namespace

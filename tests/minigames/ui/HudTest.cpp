@@ -111,5 +111,22 @@ TEST_F(Scoreboard, CentreTextsReportWhenTheyHaveGone) {
     EXPECT_THAT(log.types(), ElementsAre(Hud::TEXT_HIDDEN, GameplayEvent::TURN_SIGNAL_ANIMATION_END));
 }
 
+TEST_F(Scoreboard, SeveralAnnouncementsTakeTurnsEachAtItsOwnPace) {
+    start({.board = twoMoveBoard()});
+    const auto announcer = create<Announcer>();
+    announcer->init(minigame().container());
+    bool allGone = false;
+    announcer->announce({{Announcer::createCaption("Howzat"), 2}, {Announcer::createCaption("Out")}}, 0,
+                        [&] { allGone = true; });
+
+    host().advance(1.8);
+    EXPECT_THAT(player().texts(), testing::AllOf(Contains("Howzat"), Not(Contains("Out"))));
+    host().advance(1.4);
+    EXPECT_THAT(player().texts(), testing::AllOf(Contains("Out"), Not(Contains("Howzat"))));
+    EXPECT_FALSE(allGone);
+    host().advance(0.2);
+    EXPECT_TRUE(allGone);
+}
+
 } // namespace
 } // namespace test

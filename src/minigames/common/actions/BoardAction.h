@@ -25,6 +25,9 @@ protected:
     IGameEngine& engine() const;
     IEngineSettings& hub() const;
 
+    /// Retires a block that is still in play, and gives the new one of that type that takes its node.
+    BlockPtr transform(BlockPtr block, std::string_view typeId) const;
+
 private:
     MinigameManager& _minigame;
     IAbility* _parentAbility = nullptr;

@@ -2,13 +2,14 @@
 
 #include "minigames/LevelTools.h"
 #include "minigames/MinigameManager.h"
+#include "minigames/common/Targeting.h"
 #include "minigames/common/abilities/AbilitiesController.h"
 #include "minigames/common/effects/EffectsController.h"
+#include "minigames/common/effects/StarBurst.h"
 #include "minigames/match3/Match3.h"
 #include "minigames/match3/data/BlockDataFactory.h"
 #include "minigames/match3/utils/Match3VectorFilters.h"
 #include "utils/Collections.h"
-#include "zun/config/PexConfigs.h"
 
 using namespace platform;
 
@@ -17,6 +18,8 @@ namespace {
 
 /// Where the HUD shows the moves.
 constexpr Point MOVES_COUNTER{603, 209};
+constexpr StarBurst COUNTER_BURST{
+    .countFactor = 3, .lifespan = 0.3, .startSize = 30, .finishSize = {50, 40}, .gravity = {0, 100}};
 constexpr double FLIGHT_SECONDS = 0.5;
 constexpr double FLIGHT_STAGGER = 0.1;
 /// From the start of the last flight to the end of the action.
@@ -24,21 +27,7 @@ constexpr double FINISH_SECONDS = 1;
 constexpr double MAGIC_SECONDS = 1.5;
 
 bool holdsPlainBlock(const Node* node) {
-    using namespace Match3VectorFilters;
-    return nodeIsNotLockedFilter(node) && nodeHasDestroyableBlockFilter(node) && nodeHasNoSpecialBlockFilter(node);
-}
-
-ParticleConfig counterBurst() {
-    constexpr Rgba OPAQUE_WHITE = Rgba::fromRgb(WHITE);
-    ParticleConfig config = zun::PexConfigs::GEM_EXPLOSION;
-    config.startColor.base = OPAQUE_WHITE;
-    config.finishColor = {OPAQUE_WHITE, Rgba::fromRgb(WHITE, 0)};
-    config.maxParticles *= 3;
-    config.lifespan.base = 0.3;
-    config.startSize.base = 30;
-    config.finishSize = {50, 40};
-    config.gravity = {0, 100};
-    return config;
+    return Targeting::isTarget(node) && Match3VectorFilters::nodeHasNoSpecialBlockFilter(node);
 }
 
 } // namespace
@@ -52,7 +41,7 @@ void ChangeMovesToBlocks::execute(const Value& params) {
         flyTo(block, lastStart);
     }
     levelClock().delayCall(lastStart + FINISH_SECONDS, this, &ChangeMovesToBlocks::finish).keepOwnerAlive();
-    playBurst(effectLayer(), counterBurst(), "texStarC", MOVES_COUNTER, lastStart);
+    COUNTER_BURST.play(effectLayer(), MOVES_COUNTER, lastStart);
 }
 
 BlockList ChangeMovesToBlocks::pickBlocks(int count) const {
@@ -83,14 +72,8 @@ void ChangeMovesToBlocks::flyTo(const BlockPtr& block, double delay) {
 
 void ChangeMovesToBlocks::changeBlock(const BlockPtr& block) {
     // A delivery or a last cascade may have taken the block while the star was in the air.
-    if (!block->isOnNode())
-        return;
-    const BlockPtr bonus = engine().replaceBlock(block, BlockDataFactory::CASCADE_TYPE_ID);
-    utils::VectorUtils::removeFromVector(hub().logicManager().blockList(), block);
-    block->poolClean();
-    hub().blockFactory().returnBlockToPool(block);
-    hub().displayManager().removeBlock(block);
-    bonus->addParticle("magic", true, MAGIC_SECONDS);
+    if (block->isOnNode())
+        transform(block, BlockDataFactory::CASCADE_TYPE_ID)->addParticle("magic", true, MAGIC_SECONDS);
 }
 
 void ChangeMovesToBlocks::finish() {

@@ -16,16 +16,8 @@ void SelectAndChange::execute(const platform::Value&) {
 void SelectAndChange::parsePointed(Node& node) {
     releaseTurn();
     if (Targeting::isTarget(&node))
-        replace(node.block());
+        transform(node.block(), params()["newBlockType"].textOr());
     releaseTurn();
-}
-
-void SelectAndChange::replace(BlockPtr block) {
-    engine().replaceBlock(block, params()["newBlockType"].textOr());
-    std::erase(hub().logicManager().blockList(), block);
-    block->poolClean();
-    hub().blockFactory().returnBlockToPool(block);
-    hub().displayManager().removeBlock(block);
 }
 
 } // namespace minigames

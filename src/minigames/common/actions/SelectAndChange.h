@@ -14,7 +14,6 @@ public:
 private:
     void parsePointed(Node& node) override;
     void onNothingToPick() override { releaseTurn(); }
-    void replace(BlockPtr block);
 };
 
 } // namespace minigames

@@ -4,11 +4,11 @@
 #include "minigames/MinigameManager.h"
 #include "minigames/common/abilities/AbilitiesController.h"
 #include "minigames/common/effects/EffectsController.h"
+#include "minigames/common/effects/StarBurst.h"
 #include "minigames/match3/Match3.h"
 #include "minigames/match3/utils/Lists.h"
 #include "minigames/ui/Announcer.h"
 #include "utils/Collections.h"
-#include "zun/config/PexConfigs.h"
 #include "zun/event/EventList.h"
 #include "zun/event/GameEventDispatcher.h"
 
@@ -26,6 +26,8 @@ constexpr std::array FIXING_PROPERTIES{BlockProperties::STATIC, BlockProperties:
 
 constexpr Point CAPTION_POSITION{384, 420};
 constexpr double CAPTION_SECONDS = 1.1;
+constexpr StarBurst CAPTION_BURST{
+    .texture = "texStarD", .countFactor = 15, .lifespan = 0.75, .startSize = 40, .finishSize = {80, 40}};
 constexpr double BURST_SECONDS = 0.5;
 constexpr double BUBBLE_SCALE = 5;
 
@@ -42,19 +44,6 @@ bool isMovable(const BlockPtr& block) {
     return block->isOnNode() && std::ranges::none_of(FIXING_PROPERTIES, [&](std::string_view property) {
                return block->hasProperty(property);
            });
-}
-
-ParticleConfig captionBurst() {
-    constexpr Rgba OPAQUE_WHITE = Rgba::fromRgb(WHITE);
-    ParticleConfig config = zun::PexConfigs::GEM_EXPLOSION;
-    config.startColor.base = OPAQUE_WHITE;
-    config.finishColor = {OPAQUE_WHITE, Rgba::fromRgb(WHITE, 0)};
-    config.maxParticles *= 15;
-    config.lifespan.base = 0.75;
-    config.startSize.base = 40;
-    config.finishSize = {80, 40};
-    config.gravity = {};
-    return config;
 }
 
 } // namespace
@@ -100,7 +89,7 @@ bool ShuffleBoard::isPlayable() const {
 void ShuffleBoard::showCaption() {
     playLevelSound("noMatches_caption_Appear_01");
     Sprite& layer = *targetMinigame().effectsController().topLayer();
-    playBurst(layer, captionBurst(), "texStarD", CAPTION_POSITION, BURST_SECONDS);
+    CAPTION_BURST.play(layer, CAPTION_POSITION, BURST_SECONDS);
 
     _caption = Announcer::createCaption("NO MATCHES");
     _caption->centerPivot();

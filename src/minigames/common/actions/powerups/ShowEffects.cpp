@@ -1,9 +1,9 @@
 #include "minigames/common/actions/powerups/ShowEffects.h"
 
 #include "minigames/LevelTools.h"
+#include "minigames/common/effects/StarBurst.h"
 #include "minigames/match3/Block.h"
 #include "minigames/match3/utils/LevelClock.h"
-#include "zun/config/PexConfigs.h"
 #include "zun/config/SceneNames.h"
 #include "zun/manager/GlobalAssetManager.h"
 
@@ -12,44 +12,19 @@ using namespace platform;
 namespace minigames::ShowEffects {
 namespace {
 
-/// How a burst differs from the preset that it is made of.
-struct Burst {
-    /// Of the emission, and of each star.
-    double seconds;
-    int countFactor;
-    double speedFactor;
-    Varied<double> finishSize;
-    Rgba finishColorSpread;
-};
-
-/// The preset adds light, so its stars shine without any alpha.
-constexpr Rgba STAR_COLOR{1, 1, 1, 0};
-constexpr double STAR_START_SIZE = 20;
-constexpr Burst BIG{0.2, 15, 2, {40, 20}, STAR_COLOR};
-constexpr Burst SMALL{0.1, 8, 0.8, {30, 10}, {}};
+constexpr StarBurst BIG{.countFactor = 15, .speedFactor = 2, .lifespan = 0.2, .startSize = 20, .finishSize = {40, 20}};
+constexpr StarBurst SMALL{
+    .countFactor = 8, .speedFactor = 0.8, .lifespan = 0.1, .startSize = 20, .finishSize = {30, 10}, .colourful = false};
 constexpr double BUBBLE_SECONDS = 0.2;
-
-void play(const Burst& burst, Sprite& layer, Point position) {
-    ParticleConfig config = zun::PexConfigs::GEM_EXPLOSION;
-    config.maxParticles *= burst.countFactor;
-    config.lifespan.base = burst.seconds;
-    config.speed.base *= burst.speedFactor;
-    config.gravity = {};
-    config.startSize.base = STAR_START_SIZE;
-    config.finishSize = burst.finishSize;
-    config.startColor.base = STAR_COLOR;
-    config.finishColor = {STAR_COLOR, burst.finishColorSpread};
-    playBurst(layer, config, "texStarC", position, burst.seconds);
-}
 
 } // namespace
 
 void bigBurst(Sprite& layer, Point position) {
-    play(BIG, layer, position);
+    BIG.play(layer, position, BIG.lifespan);
 }
 
 void smallBurst(Sprite& layer, Point position, double delay) {
-    levelClock().delayCall(delay, &layer, [&layer, position] { play(SMALL, layer, position); });
+    levelClock().delayCall(delay, &layer, [&layer, position] { SMALL.play(layer, position, SMALL.lifespan); });
 }
 
 void bubble(Sprite& layer, Point position, double delay, std::function<void()> then) {
