@@ -17,8 +17,8 @@ PARTICLES = {
     "texStar": FAINT_GLOW + STAR,
     "texStarA": GLOW + f'<path d="{starburst(5, 48, 23)}" transform="translate(50 50)" fill="#fff"/>',
     "texStarB": FAINT_GLOW + place(STAR, 50, 50, 128),
-    # Dozens of these add their light on one cell: with a glow, or in white, they would melt into a blot.
-    "texStarC": sparkle(50, 50, 64, "#e09a28"),
+    # Dozens of these crowd one cell: with a glow, or without their gold rims, they would melt into a blot.
+    "texStarC": sparkle(50, 50, 68, "#ffd23f") + sparkle(50, 50, 44),
     "texStarD": FAINT_GLOW + place(STAR, 50, 50, 70, 18),
     "texBubble": BUBBLE,
     # Two hundred of these add up over one block: any more ink, and they hide it in a white blot.
