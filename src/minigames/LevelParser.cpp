@@ -20,6 +20,8 @@ namespace {
 
 /// The size of a cell in the level editor.
 constexpr double EDITOR_CELL = 56.5;
+/// Far more than any screen shows. The board's grid takes memory by its area.
+constexpr double LARGEST_SIDE = 2000;
 
 using Fault = std::optional<std::string>;
 
@@ -51,6 +53,8 @@ Fault sizeFault(const XmlElement& level) {
     const XmlElement* size = level.child("size");
     if (!size || toInt(size->number("width")) <= 0 || toInt(size->number("height")) <= 0)
         return "it has no size";
+    if (size->number("width") > LARGEST_SIDE || size->number("height") > LARGEST_SIDE)
+        return "it is too large";
     return std::nullopt;
 }
 
@@ -100,15 +104,38 @@ Fault blockFault(const XmlElement& level) {
     return std::nullopt;
 }
 
-} // namespace
+Fault typeFault(const XmlElement& level) {
+    std::vector<std::string> needed = BlockDataFactory::specialTypeIds();
+    for (const XmlElement& block : entriesOf(level, "blocks"))
+        needed.push_back(BlockDataFactory::xmlTypeToTypeId(block.attribute("type")));
+    for (const XmlElement& item : entriesOf(level, "deliveryQueue"))
+        needed.push_back(BlockDataFactory::xmlTypeToTypeId(item.attribute("typeId")));
 
-bool LevelParser::isPlayable(const XmlElement& level) {
-    for (const auto findFault : {sizeFault, nodeFault, edgeFault, areaFault, blockFault})
+    const std::vector<BlockData> known = BlockDataFactory::buildBlockDataListByXML(level.child("blocks"));
+    for (const std::string& type : needed)
+        if (!type.empty() && std::ranges::count(known, type, &BlockData::typeId) == 0)
+            return fmt::format("{} is not {}", type,
+                               BlockDataFactory::buildBlockData(type) ? "among its blocks" : "described");
+    return std::nullopt;
+}
+
+bool passes(const XmlElement& level, std::initializer_list<Fault (*)(const XmlElement&)> checks) {
+    for (const auto findFault : checks)
         if (const Fault fault = findFault(level)) {
             Debug::error(fmt::format("Level \"{}\" cannot be played: {}.", level.attribute("description"), *fault));
             return false;
         }
     return true;
+}
+
+} // namespace
+
+bool LevelParser::isPlayable(const XmlElement& level) {
+    return passes(level, {sizeFault, nodeFault, edgeFault, areaFault, blockFault});
+}
+
+bool LevelParser::hasAllBlockTypes(const XmlElement& level) {
+    return passes(level, {typeFault});
 }
 
 StarsData LevelParser::buildStarsDataByXML(const std::vector<const XmlElement*>& stars) {

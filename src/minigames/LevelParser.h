@@ -9,6 +9,9 @@ class LevelParser {
 public:
     /// Whether a board can be built and filled from the file. If not, it logs an error that names the fault.
     static bool isPlayable(const platform::XmlElement& level);
+    /// Whether every block that the level lists, or that play can bring into it, is both listed and described.
+    /// If not, it logs an error that names the block.
+    static bool hasAllBlockTypes(const platform::XmlElement& level);
     static StarsData buildStarsDataByXML(const std::vector<const platform::XmlElement*>& stars);
 
     /// Gives the engine's hub its graph and sizes, and the settings their sizes. A level that is not playable builds

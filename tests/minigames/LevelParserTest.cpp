@@ -64,6 +64,7 @@ TEST_F(LevelFile, NodesLinksAndAreasAreRead) {
 TEST_F(LevelFile, ABrokenOneIsRefusedWithItsFault) {
     const std::array<const char*, 3> cases[]{
         {"<size", "<area", "it has no size"},
+        {R"(height="58")", R"(height="99999999999")", "it is too large"},
         {R"(y="10")", R"(y="5")", "single row or column"},
         {R"(id="3" x="5")", R"(id="3")", "node 3 has no position"},
         {R"(nodeB="4")", R"(nodeB="44")", "edge 3 leads to the missing node 44"},

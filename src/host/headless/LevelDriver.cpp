@@ -82,7 +82,7 @@ void LevelDriver::leave() {
 
 bool LevelDriver::isInLevel() const {
     const auto controller = liveController<MinigameController>(ControllerNames::MINIGAME_CONTROLLER);
-    return controller && controller->battleManager();
+    return controller && controller->battleManager() && controller->battleManager()->currentInstance();
 }
 
 MinigameController& LevelDriver::controller() const {

@@ -1,9 +1,12 @@
 #include "zun/data/ProfileFormat.h"
 
 #include "platform/core/Number.h"
+#include "utils/Debug.h"
 #include "zun/config/GlobalConfig.h"
 #include "zun/data/UserModel.h"
 #include "zun/manager/LeaderboardManager.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <functional>
@@ -15,6 +18,10 @@ namespace zun::ProfileFormat {
 namespace {
 
 using Leaderboards = LeaderboardManager::Leaderboards;
+
+/// No player gets this far, and an int still holds the sum of a region's scores.
+constexpr int LARGEST_AMOUNT = 100'000'000;
+constexpr int MAX_STARS = 3;
 
 Value listOf(const auto& items, auto toValue) {
     const auto list = Value::list();
@@ -85,6 +92,11 @@ std::optional<int> integer(const Value& value) {
     return number(value) == value.toInt() ? value.toInt() : 0;
 }
 
+std::optional<int> amount(const Value& value) {
+    const auto whole = integer(value);
+    return whole ? std::optional(std::clamp(*whole, 0, LARGEST_AMOUNT)) : std::nullopt;
+}
+
 template <class Item>
 std::optional<std::vector<Item>> list(const Value& value, std::optional<Item> (*readItem)(const Value&)) {
     if (!value.isList())
@@ -99,6 +111,14 @@ std::optional<std::vector<Item>> list(const Value& value, std::optional<Item> (*
     return items;
 }
 
+std::optional<std::vector<double>> numbers(const Value& value) {
+    return list(value, number);
+}
+
+std::optional<std::vector<std::string>> texts(const Value& value) {
+    return list(value, text);
+}
+
 std::optional<int> levelIndex(const Value& value) {
     const auto index = integer(value);
     return index && MapData::hasLevel(*index) ? index : std::nullopt;
@@ -108,20 +128,25 @@ std::optional<LevelRecord> levelRecord(const Value& value) {
     const auto stars = value["stars"];
     if (!stars.isList())
         return std::nullopt;
-    return LevelRecord{.levelNum = value["levelNum"].toInt(),
-                       .score = value["score"].toInt(),
+    return LevelRecord{.score = amount(value["score"]).value_or(0),
                        .unlocked = value["unlocked"].toBool(),
                        .stars = {stars.at(0).toBool(), stars.at(1).toBool(), stars.at(2).toBool()},
-                       .regionId = value["regionId"].toInt(),
-                       .starsCount = value["starsCount"].toInt()};
+                       .starsCount = std::clamp(value["starsCount"].toInt(), 0, MAX_STARS)};
 }
 
 std::optional<MapData> mapData(const Value& value) {
     const auto levels = list(value["levels"], levelRecord);
     if (!levels || levels->size() != MapData::LEVEL_COUNT)
         return std::nullopt;
+    // A record's number and region follow from its place, and the first level is always open, whatever was stored.
     MapData map;
-    std::ranges::copy(*levels, map.levels.begin());
+    for (LevelRecord& level : map.levels) {
+        const LevelRecord& reached = levels->at(level.levelNum - 1);
+        level.score = reached.score;
+        level.unlocked = level.unlocked || reached.unlocked;
+        level.stars = reached.stars;
+        level.starsCount = reached.starsCount;
+    }
     return map;
 }
 
@@ -173,10 +198,23 @@ std::optional<Leaderboards> leaderboards(const Value& value) {
     return boards;
 }
 
+/// Reads the value of one key, and logs it if it cannot be taken as it stands.
+template <class Result>
+std::optional<Result> field(const Value& stored, std::string_view key, std::optional<Result> (*read)(const Value&)) {
+    const Value value = stored[key];
+    auto result = read(value);
+    bool intact = result.has_value();
+    if constexpr (std::same_as<Result, int>)
+        intact = intact && number(value) == *result;
+    if (!intact && !value.isNothing())
+        utils::Debug::error(fmt::format("The stored value of \"{}\" is damaged.", key));
+    return result;
+}
+
 template <class Field>
-void assign(Field& field, std::optional<Field> value) {
+void assign(Field& target, std::optional<Field> value) {
     if (value)
-        field = std::move(*value);
+        target = std::move(*value);
 }
 
 template <class Field>
@@ -186,61 +224,61 @@ void assign(void (UserModel::*setter)(Field), std::optional<Field> value) {
 }
 
 void readProgress(const Value& stored) {
-    assign(GlobalConfig::mapData(), mapData(stored["mapData"]));
-    assign(GlobalConfig::powerUpObject(), powerUpFlags(stored["powerUpObject"]));
-    if (const auto index = levelIndex(stored["currentLevel"]))
+    assign(GlobalConfig::mapData(), field(stored, "mapData", mapData));
+    assign(GlobalConfig::powerUpObject(), field(stored, "powerUpObject", powerUpFlags));
+    if (const auto index = field(stored, "currentLevel", levelIndex))
         GlobalConfig::setCurrentLevelWOSave(*index);
 
-    assign(&UserModel::setCompleteLevelFromConfig, integer(stored["completeLevel"]));
-    assign(&UserModel::setUsePowerUpFromConfig, integer(stored["usePowerUp"]));
-    assign(&UserModel::setSendLivesFromConfig, integer(stored["sendLives"]));
-    assign(&UserModel::setSendInviteFromConfig, integer(stored["sendInvite"]));
-    assign(&UserModel::setReceiveLivesFromConfig, integer(stored["receiveLives"]));
-    assign(&UserModel::setMakeComboFromConfig, integer(stored["makeCombo"]));
+    assign(&UserModel::setCompleteLevelFromConfig, field(stored, "completeLevel", amount));
+    assign(&UserModel::setUsePowerUpFromConfig, field(stored, "usePowerUp", amount));
+    assign(&UserModel::setSendLivesFromConfig, field(stored, "sendLives", amount));
+    assign(&UserModel::setSendInviteFromConfig, field(stored, "sendInvite", amount));
+    assign(&UserModel::setReceiveLivesFromConfig, field(stored, "receiveLives", amount));
+    assign(&UserModel::setMakeComboFromConfig, field(stored, "makeCombo", amount));
 }
 
 void readPossessions(const Value& stored) {
     auto& user = GlobalConfig::userModel();
-    assign(&UserModel::setEnergyWOEvents, integer(stored["energy"]));
-    assign(&UserModel::setCoinsFromConfig, integer(stored["coins"]));
-    if (const auto dates = list(stored["refillDates"], number))
+    assign(&UserModel::setEnergyWOEvents, field(stored, "energy", amount));
+    assign(&UserModel::setCoinsFromConfig, field(stored, "coins", amount));
+    if (const auto dates = field(stored, "refillDates", numbers))
         user.refillManager().setRefillDates(*dates);
 
     for (const auto id : GlobalConfig::POWERUP_IDS)
-        if (const auto amount = integer(stored[id]))
-            user.setPowerupAmountById(id, *amount);
+        if (const auto stock = field(stored, id, amount))
+            user.setPowerupAmountById(id, *stock);
     for (const auto id : GlobalConfig::BOOSTER_IDS)
-        if (const auto amount = integer(stored[id]))
-            user.setBoosterAmountById(id, *amount);
+        if (const auto stock = field(stored, id, amount))
+            user.setBoosterAmountById(id, *stock);
 }
 
 void readSettings(const Value& stored) {
-    if (const auto hash = text(stored["userHash"]))
+    if (const auto hash = field(stored, "userHash", text))
         GlobalConfig::setUserHash(*hash);
-    if (const auto day = integer(stored["lastLaunchDate"]))
+    if (const auto day = field(stored, "lastLaunchDate", amount))
         GlobalConfig::setLastLaunchDate(*day);
 
-    assign(&UserModel::setGameCenterStatusFromConfig, flag(stored["initGameCenter"]));
-    assign(&UserModel::setNotificationStatuFromConfig, flag(stored["notificationStatus"]));
-    assign(&UserModel::setFirstLoginFromConfig, flag(stored["firstLogin"]));
-    assign(&UserModel::setRateUsStatusFromConfig, flag(stored["rateus"]));
-    assign(&UserModel::setSoundMuteStatusFromConfig, flag(stored["soundStatus"]));
-    assign(&UserModel::setMusicMuteStatusFromConfig, flag(stored["musicStatus"]));
+    assign(&UserModel::setGameCenterStatusFromConfig, field(stored, "initGameCenter", flag));
+    assign(&UserModel::setNotificationStatuFromConfig, field(stored, "notificationStatus", flag));
+    assign(&UserModel::setFirstLoginFromConfig, field(stored, "firstLogin", flag));
+    assign(&UserModel::setRateUsStatusFromConfig, field(stored, "rateus", flag));
+    assign(&UserModel::setSoundMuteStatusFromConfig, field(stored, "soundStatus", flag));
+    assign(&UserModel::setMusicMuteStatusFromConfig, field(stored, "musicStatus", flag));
 }
 
 void readSocialState(const Value& stored) {
     auto& user = GlobalConfig::userModel();
-    assign(user.fbAuthenticated, flag(stored["fbAuth"]));
-    assign(user.friends, friends(stored["friends"]));
-    assign(user.name, text(stored["userName"]));
-    assign(user.id, text(stored["userId"]));
-    assign(user.noOfReceivedGifts, integer(stored["noOfReceivedGifts"]));
-    assign(user.giftsSendFbids, list(stored["giftsSendFbids"], text));
-    assign(user.asksSendFbids, list(stored["asksSendFbids"], text));
+    assign(user.fbAuthenticated, field(stored, "fbAuth", flag));
+    assign(user.friends, field(stored, "friends", friends));
+    assign(user.name, field(stored, "userName", text));
+    assign(user.id, field(stored, "userId", text));
+    assign(user.noOfReceivedGifts, field(stored, "noOfReceivedGifts", amount));
+    assign(user.giftsSendFbids, field(stored, "giftsSendFbids", texts));
+    assign(user.asksSendFbids, field(stored, "asksSendFbids", texts));
 
     if (stored.has("userProfile"))
         GlobalConfig::userProfile() = userProfile(stored["userProfile"]);
-    if (const auto boards = leaderboards(stored["leaderboards"]))
+    if (const auto boards = field(stored, "leaderboards", leaderboards))
         LeaderboardManager::instance().setLeaderboards(*boards);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/System.h"
 #include "platform/storage/Store.h"
+#include "utils/Debug.h"
 #include "zun/config/CommandNames.h"
 #include "zun/config/GlobalConfig.h"
 #include "zun/config/PopupNames.h"
@@ -134,8 +135,12 @@ void SaveManager::loadDataFromBackend(std::function<void()> callback) {
 
 void SaveManager::onCopiesFound(const ApiResponseEvent& event) {
     const auto& documents = event.response.documents;
-    const auto copy = documents.empty() ? std::nullopt : parseJson(documents.back());
-    if (!copy || !copy->isMap() || (*copy)["userHash"] == GlobalConfig::userHash())
+    if (documents.empty())
+        return;
+    const auto copy = parseJson(documents.back());
+    if (!copy || !copy->isMap())
+        return utils::Debug::error("The progress on the backend is unreadable.");
+    if ((*copy)["userHash"] == GlobalConfig::userHash())
         return;
     copy->set("userHash", GlobalConfig::userHash());
     PopupFactory::instance()

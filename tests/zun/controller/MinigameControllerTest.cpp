@@ -1,6 +1,7 @@
 #include "zun/controller/minigame/MinigameController.h"
 
 #include "platform/core/FrameLoop.h"
+#include "platform/core/Json.h"
 #include "support/LevelTest.h"
 #include "zun/config/GlobalConfig.h"
 #include "zun/config/SceneNames.h"
@@ -68,9 +69,16 @@ TEST_F(LevelStart, ALevelNamedByItsFileSetsTheIndexAfterTheBuild) {
 }
 
 TEST_F(LevelStart, AMissingOrRefusedFileLeadsBackToTheMap) {
+    const auto withoutBlock = [](const std::string& code) {
+        const std::string queue = R"(<deliveryQueue cap="1"><item typeId="greyA"/></deliveryQueue>)";
+        std::string file = TextLevel{.board = {"oyg", "pob"}, .extraXml = queue}.toXml();
+        return file.erase(file.find("<block type=\"" + code) + std::strlen("<block type=\""), code.size());
+    };
     const std::pair<std::string, std::string> cases[]{
         {"not a level", "There is no levelXML with id: level_0"},
         {TextLevel{.board = {"oygpo"}}.toXml(), "ERROR: "},
+        {withoutBlock("redB"), "block-red-hline is not among its blocks"},
+        {withoutBlock("greyA"), "block-delivery-trumpets is not among its blocks"},
     };
     for (const auto& [file, complaint] : cases) {
         launchToMap(0, [&](host::HeadlessHost& device) { device.package().put("assets/levels/level_0.xml", file); });
@@ -81,6 +89,18 @@ TEST_F(LevelStart, AMissingOrRefusedFileLeadsBackToTheMap) {
         game->waitForScene(SceneNames::MAP_SCENE);
         EXPECT_NO_THROW(game->chooseLevel(1));
     }
+}
+
+TEST_F(LevelStart, ASpecialWithoutADescriptionLeadsBackToTheMap) {
+    launchToMap(0, [](host::HeadlessHost& device) {
+        const Value descriptions = *parseJson(*device.package().read("descriptions.json"));
+        descriptions.erase("block-cascade");
+        device.package().put("descriptions.json", toJson(descriptions));
+    });
+    game->chooseLevel(1).tap("okButton");
+    player().waitUntil([&] { return host().system().traced("block-cascade is not described"); }, "the complaint");
+
+    EXPECT_NO_THROW(game->chooseLevel(1));
 }
 
 TEST_F(LevelStart, LeavingAtAnyMomentLeavesNothingBehind) {

@@ -109,6 +109,31 @@ TEST_F(Profile, LoadingBringsOddValuesIntoShapeAndSendsNothing) {
     EXPECT_THAT(bus.types(), IsEmpty());
 }
 
+TEST_F(Profile, ImpossibleNumbersAreLoggedAndLeaveAPlayableGameWithItsProgress) {
+    launchToMap(3);
+    const Value profile = ProfileFormat::write();
+    for (const auto* key : {"energy", "skill-Horn", "booster_0"})
+        profile.set(key, -5);
+    profile.set("coins", std::numeric_limits<int>::max());
+    const Value levels = profile["mapData"]["levels"];
+    levels.at(0).set("unlocked", false);
+    levels.at(1).erase("levelNum");
+    levels.at(2).set("regionId", 99);
+    levels.at(3).set("score", -1);
+    const MapData progress = GlobalConfig::mapData();
+    storeProfile(profile);
+
+    restartToMap();
+
+    EXPECT_EQ(GlobalConfig::mapData(), progress);
+    EXPECT_EQ(user().energy(), 0);
+    EXPECT_EQ(user().getPowerupAmountById("skill-Horn"), 0);
+    EXPECT_EQ(user().getBoosterAmountById("booster_0"), 0);
+    EXPECT_EQ(user().coins(), 100'000'000);
+    EXPECT_TRUE(host().system().traced(R"(ERROR: The stored value of "energy" is damaged.)"));
+    EXPECT_FALSE(host().system().traced(R"("booster_1")"));
+}
+
 TEST_F(Profile, ASaveBeforeTheLoadLeavesTheStoredProfileAlone) {
     storeProfile(Value::map({{"coins", 7}}));
     launch();

@@ -217,7 +217,9 @@ void Hands::goOn() {
 }
 
 void Hands::tapPlate() {
-    const auto furthest = std::ranges::count(GlobalConfig::mapData().levels, true, &LevelRecord::unlocked);
+    int furthest = 1;
+    for (const LevelRecord& level : GlobalConfig::mapData().levels)
+        furthest = level.unlocked ? level.levelNum : furthest;
     if (!tapIfInReach(fmt::format("level_{}", furthest)))
         tapControl();
 }

@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <span>
+
 using namespace platform;
 using namespace utils;
 
@@ -17,9 +19,11 @@ namespace {
 
 using Code = std::pair<std::string_view, std::string_view>;
 
+constexpr std::string_view RAINBOW_TYPE_ID = "block-rainbow";
+
 constexpr Code OTHER_CODES[]{
     {"greyA", "block-delivery-trumpets"}, {"greyB", "block-delivery-band"}, {"greyC", "block-delivery-microphone"},
-    {"whiteA", "block-rainbow"},          {"whiteB", CASCADE_TYPE_ID},      {"blackA", "block-clouds"},
+    {"whiteA", RAINBOW_TYPE_ID},          {"whiteB", CASCADE_TYPE_ID},      {"blackA", "block-clouds"},
     {"blackB", "block-blocker"},
 };
 constexpr std::string_view COLOURS[]{"green", "blue", "red", "orange", "yellow", "purple"};
@@ -77,6 +81,14 @@ std::vector<std::string> buildLimitedBlocksStack(const std::vector<CountedType>&
 
 std::vector<std::string> buildLimitedBlocksStackByXML(const XmlElement*) {
     return {};
+}
+
+std::vector<std::string> specialTypeIds() {
+    std::vector<std::string> typeIds{std::string(RAINBOW_TYPE_ID), std::string(CASCADE_TYPE_ID)};
+    for (const std::string_view colour : COLOURS)
+        for (const auto& [letter, suffix] : std::span(COLOUR_FORMS).subspan(1))
+            typeIds.push_back(fmt::format("block-{}{}", colour, suffix));
+    return typeIds;
 }
 
 std::string xmlTypeToTypeId(std::string_view code) {

@@ -34,6 +34,9 @@ std::vector<std::string> buildLimitedBlocksStack(const std::vector<CountedType>&
 /// Always empty: level files cannot limit blocks.
 std::vector<std::string> buildLimitedBlocksStackByXML(const platform::XmlElement* limitedBlocks);
 
+/// The specials that matches, combinations, boosters and the bonus can bring into any level.
+std::vector<std::string> specialTypeIds();
+
 /// The type id of a level block code such as "redA"; empty for any other text.
 std::string xmlTypeToTypeId(std::string_view code);
 

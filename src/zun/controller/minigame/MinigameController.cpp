@@ -129,7 +129,7 @@ bool MinigameController::buildLevel(const std::string& levelId) {
         Debug::error("There is no levelXML with id: " + levelId);
         return false;
     }
-    if (!LevelParser::isPlayable(*level))
+    if (!LevelParser::isPlayable(*level) || !LevelParser::hasAllBlockTypes(*level))
         return false;
 
     _battleManager = create<BattleManager>(_currentView->dynamicTopContainer());
