@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cstdlib>
 
 namespace host {
@@ -10,31 +9,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int SHORTEST_SIDE = 120;
-constexpr int LONGEST_SIDE = 8192;
-
 DeviceKind deviceFrom(std::string_view text) {
     if (const auto kind = parseDeviceKind(text))
         return *kind;
     throw std::invalid_argument(fmt::format("--device takes android, ios, kindle or desktop, not \"{}\"", text));
-}
-
-std::optional<int> sideFrom(std::string_view text) {
-    int side = 0;
-    const char* const end = text.data() + text.size();
-    const bool whole = std::from_chars(text.data(), end, side).ptr == end;
-    return whole && side >= SHORTEST_SIDE && side <= LONGEST_SIDE ? std::optional(side) : std::nullopt;
-}
-
-Size sizeFrom(std::string_view text) {
-    if (const std::size_t cross = text.find('x'); cross != std::string_view::npos) {
-        const auto width = sideFrom(text.substr(0, cross));
-        const auto height = sideFrom(text.substr(cross + 1));
-        if (width && height)
-            return {*width, *height};
-    }
-    throw std::invalid_argument(
-        fmt::format("--size takes WxH, each from {} to {}, not \"{}\"", SHORTEST_SIDE, LONGEST_SIDE, text));
 }
 
 /// The XDG rules have a relative path count as unset.
@@ -67,7 +45,7 @@ Options Options::parse(std::span<const std::string_view> arguments) {
         else if (option == "--offline")
             options.online = false;
         else if (option == "--size")
-            options.size = sizeFrom(value());
+            options.size = Size::parse(value());
         else if (option == "--data-dir")
             options.dataDir = value();
         else if (option == "--sandbox-db")

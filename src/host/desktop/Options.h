@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/common/StandInDevice.h"
-#include "host/graphics/GlWindow.h"
+#include "host/graphics/Size.h"
 
 #include <filesystem>
 #include <span>

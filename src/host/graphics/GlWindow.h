@@ -1,18 +1,12 @@
 #pragma once
 
+#include "host/graphics/Size.h"
+
 #include <memory>
 
 struct SDL_Window;
 
 namespace host {
-
-/// A width and a height in whole pixels, or in the window system's points.
-struct Size {
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const Size&) const = default;
-};
 
 /// SDL's video subsystem, for as long as the object lives. Throws when there is nothing to draw on.
 class VideoSystem {

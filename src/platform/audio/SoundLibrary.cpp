@@ -1,5 +1,6 @@
 #include "platform/audio/SoundLibrary.h"
 
+#include "platform/assets/MissingAssets.h"
 #include "platform/audio/SoundChannel.h"
 
 namespace platform {
@@ -45,8 +46,10 @@ bool SoundGroup::muted() const {
 
 void SoundGroup::start(std::string_view name, int plays) {
     const auto found = _sounds.find(name);
-    if (found == _sounds.end())
+    if (found == _sounds.end()) {
+        MissingAssets::note("sound", name);
         return;
+    }
     std::erase_if(_channels, [](const auto& channel) { return channel.expired(); });
     _channels.push_back(SoundChannel::play(found->second, {.plays = plays, .volume = muted() ? 0.0 : 1.0}));
 }

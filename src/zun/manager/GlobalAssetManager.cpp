@@ -1,5 +1,6 @@
 #include "zun/manager/GlobalAssetManager.h"
 
+#include "platform/assets/MissingAssets.h"
 #include "platform/core/Json.h"
 #include "platform/display/TextureAtlas.h"
 #include "utils/Debug.h"
@@ -43,12 +44,14 @@ bool isHit(const std::shared_ptr<Asset>& asset) {
 } // namespace
 
 template <class Lookup>
-auto GlobalAssetManager::firstHit(std::string_view sceneName, Lookup lookup) const {
-    using Result = std::invoke_result_t<Lookup, const AssetLoader&>;
-    for (const auto& [name, set] : _sets)
-        if (sceneName.empty() || name == sceneName)
-            if (Result result = lookup(*set); isHit(result))
+auto GlobalAssetManager::firstHit(std::string_view kind, std::string_view name, std::string_view sceneName,
+                                  Lookup lookup) const {
+    using Result = std::invoke_result_t<Lookup, const AssetLoader&, std::string_view>;
+    for (const auto& [setName, set] : _sets)
+        if (sceneName.empty() || setName == sceneName)
+            if (Result result = std::invoke(lookup, *set, name); isHit(result))
                 return result;
+    MissingAssets::note(kind, name);
     return Result();
 }
 
@@ -113,31 +116,31 @@ void GlobalAssetManager::onRawProgress(double ratio) {
 }
 
 TexturePtr GlobalAssetManager::getTexture(std::string_view name, std::string_view sceneName) const {
-    return firstHit(sceneName, [name](const AssetLoader& set) { return set.getTexture(name); });
+    return firstHit("texture", name, sceneName, &AssetLoader::getTexture);
 }
 
 std::vector<TexturePtr> GlobalAssetManager::getTextures(std::string_view prefix, std::string_view sceneName) const {
-    return firstHit(sceneName, [prefix](const AssetLoader& set) { return set.getTextures(prefix); });
+    return firstHit("clip", prefix, sceneName, &AssetLoader::getTextures);
 }
 
 std::shared_ptr<const TextureAtlas> GlobalAssetManager::getTextureAtlas(std::string_view name,
                                                                         std::string_view sceneName) const {
-    return firstHit(sceneName, [name](const AssetLoader& set) { return set.getTextureAtlas(name); });
+    return firstHit("atlas", name, sceneName, &AssetLoader::getTextureAtlas);
 }
 
 Value GlobalAssetManager::getJson(std::string_view name, std::string_view sceneName) const {
-    const auto document = firstHit(sceneName, [name](const AssetLoader& set) { return set.getJson(name); });
+    const auto document = firstHit("document", name, sceneName, &AssetLoader::getJson);
     return isHit(document) ? document : nullptr;
 }
 
 std::shared_ptr<const XmlElement> GlobalAssetManager::getXML(std::string_view name, std::string_view sceneName) const {
-    return firstHit(sceneName, [name](const AssetLoader& set) { return set.getXml(name); });
+    return firstHit("document", name, sceneName, &AssetLoader::getXml);
 }
 
 SoundPtr GlobalAssetManager::getSound(std::string_view name, std::string_view sceneName) const {
     if (sceneName.empty())
         return nullptr;
-    return firstHit(sceneName, [name](const AssetLoader& set) { return set.getSound(name); });
+    return firstHit("sound", name, sceneName, &AssetLoader::getSound);
 }
 
 } // namespace zun

@@ -47,7 +47,7 @@ public:
 private:
     SceneAssetManager* findSet(std::string_view sceneName) const;
     template <class Lookup>
-    auto firstHit(std::string_view sceneName, Lookup lookup) const;
+    auto firstHit(std::string_view kind, std::string_view name, std::string_view sceneName, Lookup lookup) const;
 
     void createSet(std::string_view sceneName, double scaleFactor);
     void readAssetList();

@@ -1,5 +1,6 @@
 #include "zun/manager/LanguageManager.h"
 
+#include "platform/assets/MissingAssets.h"
 #include "platform/core/Deflate.h"
 #include "platform/core/Json.h"
 #include "platform/core/System.h"
@@ -65,6 +66,7 @@ std::optional<std::string> byKey(std::string_view key, const Value& parameters, 
     if (entry.isNothing()) {
         if (silent)
             return std::nullopt;
+        MissingAssets::note("text", key);
         if (entry.isAbsent() && state().logStrings && traceLogs())
             System::instance().trace(fmt::format("Missing String: {}", key));
         return fmt::format("KEY:{}", key);

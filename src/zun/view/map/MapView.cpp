@@ -25,7 +25,6 @@ constexpr double MAP_HEIGHT = 10240;
 /// How far below the top of the screen the furthest open plate comes to rest.
 constexpr double OPEN_LEVEL_MARGIN = 300;
 
-constexpr double DRAG_GAIN = 3;
 /// Each frame covers one part in so many of the way that is left.
 constexpr double EASING_PARTS = 12;
 /// A finger that strays further than this is scrolling, not tapping.

@@ -20,6 +20,9 @@ public:
     /// The player has tapped an open plate. Data: the level's number, from 1.
     static constexpr std::string_view START_MINIGAME = "startMinigame";
 
+    /// The map moves this many times as far as the finger.
+    static constexpr double DRAG_GAIN = 3;
+
     void createView();
     /// Builds the plates, and sends the pointer and the view to the furthest open level.
     void prepareMap(const MapData& mapData);
