@@ -39,8 +39,8 @@ constexpr PowerUp POWER_UPS[] = {
     {GlobalConfig::POWERUP_LONG_BALLON, "redCarpet", 0.7},
     {GlobalConfig::POWERUP_CLOWN_COSTUME, "clown", 0.58},
     {GlobalConfig::POWERUP_HORN, "airHorn", 0.8},
-    {GlobalConfig::POWERUP_DESTROY_BALLOON, "balloon", 0.14},
-    {GlobalConfig::POWERUP_OWEN_MITT, "swapper", 0.1},
+    {GlobalConfig::POWERUP_DESTROY_BALLOON, "balloon", 0.22},
+    {GlobalConfig::POWERUP_OWEN_MITT, "swapper", 0.2},
 };
 
 /// Has one of the boards that lie off the map take the place of the seasoned player's next level.
@@ -104,8 +104,7 @@ void winning(Visit& visit) {
         level.swipe(move.from, move.to);
         visit.player().waitUntil([&] { return isWon() || level.takesInput(); }, "the end of a move");
     }
-    visit.showAfter(0.8, "level-objectiveComplete");
-    visit.showAfter(4, "level-bonus");
+    visit.showAfter(0.8, "level-bonus");
     level.waitUntilSettled();
     visit.showPopup(END_GAME_POPUP);
 }
@@ -119,9 +118,8 @@ void everyBlock(Visit& visit) {
     level.waitUntilSettled();
     visit.showAfter(1, "level-everyBlock");
 
-    level.swipe({2, 2}, {2, 3});
-    visit.showAfter(0.6, "level-specials");
-    level.waitUntilSettled();
+    // These two set off all the others.
+    level.play({2, 2}, {2, 3});
 }
 
 void powerUps(Visit& visit) {
@@ -142,6 +140,7 @@ void powerUps(Visit& visit) {
         GlobalConfig::userModel().setPowerupAmountById(powerUp.id, 0);
         visit.player().tap(powerUp.id);
         visit.showAndDismiss(BUY_POWER_UP_POPUP, &powerUp == POWER_UPS ? "" : powerUp.name);
+        GlobalConfig::userModel().setPowerupAmountById(powerUp.id, GlobalConfig::MAX_POWERUP_AMOUNT);
         level.leave();
     }
 }

@@ -36,8 +36,10 @@ void firstStart(Visit& visit) {
     visit.game().waitForTitle();
     visit.showAfter(1, "title");
 
-    player.tap("startButton");
-    player.waitUntil([&] { return player.sees("sceneChangeLoader"); }, "the loader");
+    // The driver's tap would step past the loader, which is gone as soon as the map has loaded.
+    const Point play = host::Driver::touchPointOf(*player.get("startButton")).value();
+    Stage::instance().touch(TouchPhase::Began, play);
+    Stage::instance().touch(TouchPhase::Ended, play);
     visit.show("loader");
     visit.showAndDismiss(FACEBOOK_CONNECT_POPUP);
     visit.showAfter(2, "map-newPlayer");
@@ -125,7 +127,8 @@ void shopping(Visit& visit) {
 
     visit.player().tap("coinButton");
     visit.player().tap(*visit.game().waitForPopup(BUY_COINS_POPUP).all<ItemRenderer>().back());
-    visit.showPopup(TRANSACTION_STATUS_POPUP, "connecting");
+    visit.game().waitForPopup(TRANSACTION_STATUS_POPUP);
+    visit.showAfter(0.5, "sandboxSheet");
     visit.player().tap("sandboxSheet/confirm");
     visit.host().advance(1);
     visit.showPopup(TRANSACTION_STATUS_POPUP);
@@ -148,7 +151,8 @@ void friendsAndLives(Visit& visit) {
     visit.launchConnected();
     const host::Driver player = visit.player();
     player.tap("inboxButton");
-    visit.showPopup(MESSAGES_POPUP).tap("acceptAllButton");
+    const auto topRow = visit.showPopup(MESSAGES_POPUP).all<ItemRenderer>().back();
+    host::Driver(visit.host(), topRow).tap("acceptButton");
     visit.showAndDismiss(MESSAGES_LIVES_FULL_POPUP);
     player.tap("heardButton");
     visit.showAndDismiss(ASK_FOR_LIVES_FULL_POPUP);

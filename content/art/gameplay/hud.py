@@ -38,6 +38,8 @@ def _scoreboard():
 
 
 def _body():
+    """Cream in stitched leather."""
+
     def edge(inset):
         left, right, top, bottom, corner = 52 + inset, 716 - inset, 42 + inset, 270 - inset, 34 - inset
         bend = f"a{corner} {corner} 0 0 1"
@@ -45,11 +47,6 @@ def _body():
                 f"S448 {top} 498 {top}H{right - corner}{bend} {corner} {corner}V{bottom - corner}"
                 f"{bend} {-corner} {corner}H{left + corner}{bend} {-corner} {-corner}Z")
 
-    return _trimmed(edge)
-
-
-def _trimmed(edge):
-    """Cream in stitched leather. `edge(inset)` gives the path of the shape, shrunk by that much."""
     return (filtered("outline", filtered("puff", f'<path d="{edge(0)}" fill="url(#leather-down)"/>'))
             + f'<path d="{edge(7)}" class="stitch"/>'
             + f'<path d="{edge(14)}" fill="url(#cream-down)" stroke="$leather_deep" stroke-width="2"/>')
@@ -115,12 +112,8 @@ def _stock_badge():
 
 
 def _tooltip():
-    def edge(inset):
-        corner, side = 34 - inset, 650 - 68
-        bend = f"a{corner} {corner} 0 0 1"
-        return (f"M{3 + inset} 37{bend} {corner} {-corner}h{side}{bend} {corner} {corner}v176"
-                f"{bend} {-corner} {corner}h{-side}{bend} {-corner} {-corner}Z")
-
-    rays = f'<path d="{starburst(14, 58, 40)}" transform="translate(328 80) scale(2 1)" fill="$gold" opacity=".4"/>'
-    return svg(656, 250, _trimmed(edge), rays, '<circle cx="328" cy="80" r="62" fill="url(#glow)"/>',
-               sparkle(190, 60, 26, "$gold"), sparkle(466, 104, 22, "$gold"), sparkle(478, 52, 14, "$gold"))
+    """The scoreboard's own shape, so that the scoreboard seems to turn over."""
+    x, y = scoreboard.TOOLTIP_ICON
+    rays = f'<path d="{starburst(14, 56, 38)}" transform="translate({x} {y + 8}) scale(2 .9)" fill="$gold" opacity=".4"/>'
+    return svg(*scoreboard.SIZE, _body(), rays, f'<circle cx="{x}" cy="{y}" r="60" fill="url(#glow)"/>',
+               sparkle(246, 92, 26, "$gold"), sparkle(522, 130, 22, "$gold"), sparkle(534, 86, 14, "$gold"), trim=True)

@@ -14,7 +14,7 @@ SPECIALS = ("hline", "vline", "x", "bomb")
 
 
 def tile():
-    return ('<rect width="100" height="100" rx="9" fill="#163150"/>'
+    return ('<rect width="100" height="100" rx="4" fill="#163150"/>'
             '<rect x="7.8" y="7.8" width="84.4" height="84.4" rx="10" fill="#2b567f"/>'
             '<rect x="7.8" y="10" width="84.4" height="82.2" rx="10" fill="#244a70"/>')
 

@@ -15,6 +15,10 @@ METER = (384, 176)
 METER_INNER = 52
 METER_OUTER = 86
 
+# The view puts a power-up's tooltip over the scoreboard, with its corner here.
+TOOLTIP = (55, 30)
+TOOLTIP_ICON = (384, 100)
+
 
 def digit_centres(centre, digit_size, count):
     """From the units leftwards."""

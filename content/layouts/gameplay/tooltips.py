@@ -1,6 +1,7 @@
 """What each power-up does, shown while the player holds it for the first time."""
 
 from builder.nodes import group, image, text
+from parts import scoreboard
 
 TOOLTIPS = {
     "skill-LongAcrossBanner": ("Mexican-Wave", "Mexican wave will get rid of entire \rrow of items"),
@@ -13,10 +14,13 @@ TOOLTIPS = {
 
 
 def layouts():
+    left, top = scoreboard.TOOLTIP
+    icon_x, icon_y = scoreboard.TOOLTIP_ICON
     for skill, (icon, description) in TOOLTIPS.items():
         yield skill, group(
             "",
-            image("hud_tooltip"),
-            image(f"{icon}_big", center=(328, 80), size=(116, 116)),
-            text("description", description, "PopupText", 32, at=(22, 138), size=(612, 92), color="$wood_deep"),
+            image("hud_tooltip", at=(-left, -top)),
+            image(f"{icon}_big", center=(icon_x - left, icon_y - top), size=(116, 116)),
+            text("description", description, "PopupText", 32, at=(24, 128), size=(612, 92), color="$wood_deep"),
+            size=(656, 250),
         )

@@ -19,7 +19,12 @@ def backdrop():
 
 def start_button():
     return group(
-        "startButton", image("title_play_button"), image("title_play_label", at=(40, 5)), at=(259, HEIGHT - 324)
+        "startButton",
+        image("title_play_halo", center=(125, 48)),
+        image("title_play_button"),
+        image("title_play_label", at=(20, 0)),
+        at=(259, HEIGHT - 324),
+        size=(250, 96),
     )
 
 
@@ -27,7 +32,7 @@ def game_centre_button():
     return group(
         "gameCenterButton",
         image("title_sign_in_button"),
-        group("icon", image("title_sign_in_label"), at=(32, 10)),
+        group("icon", image("title_sign_in_label"), at=(32, 23)),
         at=(147, HEIGHT - 210),
     )
 

@@ -83,10 +83,15 @@ def _coin_row():
 
 
 def _message_row():
+    def caption(name, colour, top):
+        return text(name, "Accept", BODY_FONT, 24, color=colour, at=(8, top), size=(94, 38))
+
+    face = nine_slice("ui_button_small", (26, 24, 26, 26), at=(0, 8), size=(110, 58))
     accept = group(
         "acceptButton",
-        group("bg", nine_slice("ui_button_small", (26, 24, 26, 26), at=(0, 8), size=(110, 58))),
-        text("label", "Accept", BODY_FONT, 24, color="$ink", at=(8, 14), size=(94, 38)),
+        # The label's font has no outline; a shadow lifts it off the green.
+        group("bg", face, caption("shadow", "$green_deep", 16)),
+        caption("label", "#ffffff", 14),
         at=(ROW_WIDTH - 120, 0),
         size=(110, 77),
     )

@@ -58,7 +58,7 @@ def _sign_in():
     sign_in = group(
         "gameCenterButton",
         image("title_sign_in_button"),
-        group("icon", image("title_sign_in_label"), at=(32, 12)),
+        group("icon", image("title_sign_in_label"), at=(32, 23)),
         center=(MIDDLE, ANSWER_Y - 4),
     )
     return _notice(

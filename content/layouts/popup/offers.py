@@ -1,6 +1,6 @@
 """The popups that sell power-ups and lives."""
 
-from builder.nodes import group, text
+from builder.nodes import group, image, text
 from layouts.kit import (
     BLUE_TEXT_FONT,
     MIDDLE,
@@ -23,7 +23,8 @@ def _power_up():
     return popup(
         titled_panel("Purchase Item", top, 640),
         scene("ui_art_shop", top + 76),
-        group("container", center=(MIDDLE + 70, top + 76 + 108), size=(goods_size, goods_size)),
+        # The extra moves have no picture of the game's choosing; other goods take their place.
+        group("container", image("booster_moves_big"), center=(MIDDLE + 70, top + 76 + 104), size=(goods_size, goods_size)),
         purse("userHC", top + 342),
         body("text", "Are you sure you want to buy Balloon x5 for 25 coins?", top + 430),
         button("buyMoves", "Buy for 25", (410, 96), coin=True, font_size=42, center=(MIDDLE, top + 538)),

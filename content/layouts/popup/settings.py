@@ -16,8 +16,8 @@ from layouts.kit import (
     titled_panel,
 )
 
-TOP = 140
-SIGN_IN_Y = TOP + 420
+TOP = 100
+SIGN_IN_Y = TOP + 444
 
 
 def _settings(*game_centre):
@@ -35,15 +35,15 @@ def _settings(*game_centre):
             at=(68, 10),
             size=(270, 60),
         ),
-        center=(MIDDLE - 8, TOP + 712),
+        center=(MIDDLE - 8, TOP + 752),
         size=(310, 80),
     )
     return popup(
-        titled_panel("Settings", TOP, 820),
+        titled_panel("Settings", TOP, 880, crest=False),
         scene("ui_art_honours", TOP + 76),
         *game_centre,
-        social_button("Login to Facebook", center=(MIDDLE, TOP + 526)),
-        button("supportButton", "Support", (310, 80), "orange", font_size=34, center=(MIDDLE, TOP + 626)),
+        social_button("Login to Facebook", center=(MIDDLE, TOP + 556)),
+        button("supportButton", "Support", (310, 80), "orange", font_size=34, center=(MIDDLE, TOP + 660)),
         notifications,
         text(
             "version",
@@ -51,7 +51,7 @@ def _settings(*game_centre):
             BODY_FONT,
             20,
             color="$wood_dark",
-            center=(MIDDLE, TOP + 766),
+            center=(MIDDLE, TOP + 814),
             size=(300, 28),
         ),
         close_button(TOP),
@@ -61,8 +61,8 @@ def _settings(*game_centre):
 def _honours_buttons():
     """Often hidden, so they lie over the edge of the picture, where they leave no gap."""
     return [
-        button("leaderboardButton", "Leaderboard", (200, 80), font_size=25, center=(MIDDLE - 110, TOP + 326)),
-        button("achivmentButton", "Achievements", (200, 80), font_size=23, center=(MIDDLE + 110, TOP + 326)),
+        button("leaderboardButton", "Leaderboard", (200, 80), font_size=23, center=(MIDDLE - 110, TOP + 340)),
+        button("achivmentButton", "Achievements", (200, 80), font_size=23, center=(MIDDLE + 110, TOP + 340)),
     ]
 
 

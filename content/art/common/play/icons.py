@@ -6,6 +6,7 @@ from parts.power_ups import POWER_UPS
 
 BIG = 220
 BOOSTER = 96
+FIVE_MORE = '<text x="48" y="64" font-size="40" class="lettering" fill="#fff" stroke="$red_dark" stroke-width="7">+5</text>'
 
 
 def pictures():
@@ -16,6 +17,7 @@ def pictures():
     yield "booster_balloon", icon(balloon, BOOSTER)
     yield "booster_clown", icon(use("clown"), BOOSTER)
     yield "booster_moves", icon(_blank_medal(), BOOSTER)
+    yield "booster_moves_big", icon(_blank_medal() + FIVE_MORE, BIG)
 
 
 def _blank_medal():

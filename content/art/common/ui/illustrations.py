@@ -130,9 +130,9 @@ def _treasure():
 
 def _empty_purse():
     return _picture(
-        place(mascot("sad", "shrug", gaze=(2, 1)), 200, 138, 200),
-        _bubble(368, 78, filtered("outline", use("coin"))),
-        place(disc("red", CROSS), 414, 100, 42),
+        place(mascot("sad", "shrug", gaze=(2, 1)), 190, 116, 180),
+        _bubble(358, 78, filtered("outline", use("coin"))),
+        place(disc("red", CROSS), 404, 100, 42),
     )
 
 
@@ -145,7 +145,7 @@ def _shop_stand():
     )
     return _picture(
         _glow(340, 108, 108),
-        _prop(stand, 340, 204, 200),
+        _prop(stand, 340, 196, 200),
         place(mascot(pose="show", gaze=(2.5, -1)), 135, 148, 178),
         _sparkles((440, 60, 34), (246, 50, 24), (446, 146, 20)),
     )
@@ -175,7 +175,7 @@ def _team_mates():
 def _honours():
     return _picture(
         _glow(350, 110, 108),
-        place(batsman(), 165, 150, 168),
+        place(batsman(), 170, 134, 156),
         place(use("trophy"), 360, 112, 160),
         _sparkles((452, 60, 32), (284, 48, 22)),
     )

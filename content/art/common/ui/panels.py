@@ -50,7 +50,8 @@ def _panel(trim, face, face_shade, thickness, border=60, middle=100):
 
 def _tutorial_plate():
     """The tutorial's text stands right of the middle of its box and above it, so the plate leaves those sides clear."""
-    left, width, height, radius = 14, 106, 100, 20
+    left, width, height, radius = 14, 106, 100, 26
+    seam = 7.5
 
     def layer(inset, paint, down=0):
         return (
@@ -61,11 +62,10 @@ def _tutorial_plate():
     return svg(
         120,
         120,
-        layer(1.5, 'fill="$gold_dark" stroke="$ink" stroke-width="3"'),
-        layer(4, 'fill="$gold_light"', -0.5),
-        layer(5.5, 'fill="$gold"'),
-        layer(9, 'fill="$blue_deep" stroke="$gold_deep" stroke-width="2"'),
-        layer(11, 'fill="$blue_dark"', 3),
+        layer(1.5, 'fill="$leather" stroke="$ink" stroke-width="3"'),
+        _stitches(f"M40 {seam}H100M40 {height - seam}H100M{left + seam} 20V80M{120 - seam} 20V80", 10, width=2),
+        layer(13, 'fill="$night_deep" stroke="$leather_deep" stroke-width="2"'),
+        layer(14.5, 'fill="$night"', 3),
     )
 
 

@@ -23,7 +23,7 @@ constexpr Point BUY_BUTTON_SIZE{410, 96};
 struct Goods {
     std::string name;
     int count;
-    /// Empty for goods without a picture.
+    /// Empty for goods that keep the layout's picture.
     std::string textureName;
 };
 
@@ -67,8 +67,10 @@ BuyPowerUpPopup::BuyPowerUpPopup(const Value& data) : BuyPopup(PopupNames::BUY_P
 void BuyPowerUpPopup::showPicture(std::string_view textureName) {
     Sprite& container = group("container");
     container.setScale(PICTURE_SCALE);
-    if (const auto texture = GlobalAssetManager::instance().getTexture(textureName))
-        container.add<Image>(texture)->setName(textureName);
+    if (textureName.empty())
+        return;
+    container.removeChildren(/*dispose=*/true);
+    container.add<Image>(GlobalAssetManager::instance().getTexture(textureName))->setName(textureName);
 }
 
 void BuyPowerUpPopup::onBuyHandler() {
