@@ -63,8 +63,8 @@ def body(name, words, y, height=90, font_size=30, width=530):
 def button(name, label, size, colour="green", icon=None, coin=False, font=None, font_size=38, **place):
     """A group with a "label". `icon` is a node that goes before the label; `coin` puts a coin after it."""
     width, height = size
-    left = 92 if icon else 16
-    right = 78 if coin else 26 if icon else 16
+    left = 92 if icon else 26 if coin else 16
+    right = 84 if coin else 26 if icon else 16
     face = (height - 8) / 2
     line = round(font_size * 1.3)
     if icon:

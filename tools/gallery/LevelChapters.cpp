@@ -89,7 +89,7 @@ void playingALevel(Visit& visit) {
 
     endLevel(Value::map({{"won", false}, {"score", 640}, {"stars", 0}}));
     visit.showAndDismiss(BUY_MOVES_POPUP);
-    visit.showPopup(REPLAY_GAME_POPUP).tap("okButton");
+    visit.showPopup(REPLAY_GAME_POPUP);
 }
 
 void winning(Visit& visit) {

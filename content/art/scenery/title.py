@@ -249,8 +249,8 @@ def match_day():
         confetti(26, 10, 330, 750, 120),
         ellipse(176, 664, 52, 12, "shade"),
         place(170, 664, stumps(), scale=1.05),
-        ellipse(378, 674, 150, 22, "shade"),
+        ellipse(378, 662, 150, 22, "shade"),
         _six(),
-        place(376, 674, batsman(), scale=0.87),
+        place(376, 662, batsman(), scale=0.85),
         _kit(),
     ]

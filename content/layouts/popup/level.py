@@ -34,6 +34,7 @@ def _level_popup(*children):
 def _friends():
     """The six rows of the friends' scores, or the offer to connect that covers their place."""
     left, top = 42, FRIENDS_TOP + 28
+    seats = [left + 6 + 112 * row for row in range(6)]
     offer = group(
         "fbContainer",
         well("ui_well_blue", size=(684, 204)),
@@ -52,12 +53,18 @@ def _friends():
     return [
         panel(FRIENDS_TOP, 260, 740, "ui_panel_blue"),
         well("ui_well_blue", at=(left, top), size=(684, 204)),
-        [_friend_row(f"slot{row + 1}", left + 6 + 112 * row, top + 10) for row in range(6)],
+        [_free_seat(x, top + 10) for x in seats],
+        [_friend_row(f"slot{row + 1}", x, top + 10) for row, x in enumerate(seats)],
         button(
             "inviteFriendsButton", "Invite Friends", (300, 72), "blue", font_size=30, center=(MIDDLE, FRIENDS_TOP + 262)
         ),
         offer,
     ]
+
+
+def _free_seat(x, y):
+    """Seen where the game hides a row."""
+    return [well("ui_well_seat", at=(x + 3, y), size=(106, 140)), image("ui_free_seat", center=(x + 56, y + 72))]
 
 
 def _friend_row(name, x, y):
@@ -152,25 +159,23 @@ def _lost():
 def _objective(index, y):
     center = (MIDDLE - 213 + 142 * index, y)
     picture_size = 86  # The game enlarges the objective's icon to this.
-    return [
-        well(center=center, size=(130, 160)),
-        group(
-            f"objectice_{index}",
-            well("ui_well_night", size=(130, 160)),
-            group("image", center=(65, 59), size=(picture_size, picture_size)),
-            text("value", "20", "gameplayFont", 40, center=(65, 128), size=(114, 52)),
-            center=center,
-        ),
-    ]
+    return group(
+        f"objectice_{index}",
+        well("ui_well_night", size=(130, 160)),
+        group("image", center=(65, 59), size=(picture_size, picture_size)),
+        text("value", "20", "gameplayFont", 40, center=(65, 128), size=(114, 52)),
+        center=center,
+    )
 
 
 def _introduction():
     top = 390
     return popup(
         image("ui_batsman", center=(MIDDLE + 10, top - 88)),
-        panel(top, 320, 660),
-        body("text", "Complete Objective!", top + 74, height=60, font_size=42),
-        [_objective(index, top + 196) for index in range(4)],
+        panel(top, 340, 680),
+        body("text", "Complete Objective!", top + 70, height=60, font_size=42),
+        well(center=(MIDDLE, top + 200), size=(584, 184)),
+        [_objective(index, top + 200) for index in range(4)],
     )
 
 
@@ -179,8 +184,8 @@ def _more_moves():
     return popup(
         titled_panel("Out of moves!", top, 760),
         scene("Game-lose-art", top + 76, "ui_scene_dusk"),
-        purse("userHCv", top + 330),
-        body("text", "You Lost The Match", top + 402, height=50, font_size=38),
+        purse("userHCv", top + 336),
+        body("text", "You Lost The Match", top + 404, height=50, font_size=38),
         text(
             "offer",
             "Play on with 5 more moves?",

@@ -44,7 +44,8 @@ def _friend_picker(title):
     def footer(y):
         label = text("label", "Select All", BODY_FONT, 26, color=BODY_COLOUR, align="right", at=(0, 26), size=(122, 48))
         return [
-            text("lackText", "", BLUE_BUTTON_FONT, 34, center=(MIDDLE, top + 316), size=(560, 200)),
+            group("lackPicture", image("ui_art_no_mail"), center=(MIDDLE - 10, top + 236)),
+            text("lackText", "", BLUE_BUTTON_FONT, 32, center=(MIDDLE - 10, top + 440), size=(580, 140)),
             group("selectAllButton", label, _tick_box((158, 50)), center=(MIDDLE - 150, y), size=(256, 100)),
             button("inviteButton", "SEND", (227, 100), font_size=42, center=(MIDDLE + 150, y)),
         ]
@@ -58,8 +59,17 @@ def _video_button(y):
     )
 
 
-def _accept_all_button(y):
-    return button("acceptAllButton", "Accept All", (227, 100), font_size=34, center=(MIDDLE, y))
+def _inbox():
+    top = 220
+
+    def footer(y):
+        caption = text("caption", "No new messages", BLUE_BUTTON_FONT, 34, at=(0, 262), size=(540, 56))
+        return [
+            group("noMessages", image("ui_art_no_mail"), caption, center=(MIDDLE - 10, top + 284)),
+            button("acceptAllButton", "Accept All", (227, 100), font_size=32, center=(MIDDLE, y)),
+        ]
+
+    return _list_popup("Messages", top, 405, footer)
 
 
 def _row(height, *children):
@@ -118,7 +128,7 @@ def _friend_row(token):
 def layouts():
     # Low enough to leave the coin counter in view, which a video raises while the shop is open.
     yield "buyCoins", _list_popup("Buy Coins", 244, 460, _video_button)
-    yield "messages", _list_popup("Messages", 220, 405, _accept_all_button)
+    yield "messages", _inbox()
     yield "sendAskPopup", _friend_picker("Ask for lives")
     yield "sendGiftPopup", _friend_picker("Send Lives")
 

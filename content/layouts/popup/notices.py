@@ -1,15 +1,26 @@
 """Popups that show an illustration, say one thing and wait for an answer."""
 
 from builder.nodes import group, image
-from layouts.kit import MIDDLE, body, button, close_button, ok_button, popup, scene, social_button, titled_panel
+from layouts.kit import (
+    MIDDLE,
+    PANEL_WIDTH,
+    body,
+    button,
+    close_button,
+    ok_button,
+    popup,
+    scene,
+    social_button,
+    titled_panel,
+)
 
 TOP = 240
 ANSWER_Y = TOP + 502
 
 
-def _notice(title, illustration, message, *answers, message_name="desText", window="ui_scene_day"):
+def _notice(title, illustration, message, *answers, message_name="desText", window="ui_scene_day", width=PANEL_WIDTH):
     return popup(
-        titled_panel(title, TOP, 600 if answers else 480),
+        titled_panel(title, TOP, 600 if answers else 480, width),
         scene(illustration, TOP + 76, window),
         body(message_name, message, TOP + 386, height=104),
         *answers,
@@ -21,10 +32,11 @@ def _quit_question(illustration):
         "Are you sure?",
         illustration,
         "Are you sure you want to\nquit ?",
-        button("exitButton", "Quit", (240, 88), "orange", center=(MIDDLE - 160, ANSWER_Y - 6)),
-        button("closeButton", "Keep playing", (310, 88), center=(MIDDLE + 125, ANSWER_Y - 6)),
+        button("exitButton", "Quit", (240, 88), "orange", center=(MIDDLE - 163, ANSWER_Y - 6)),
+        button("closeButton", "Keep playing", (310, 88), center=(MIDDLE + 128, ANSWER_Y - 6)),
         message_name="text",
         window="ui_scene_dusk",
+        width=680,
     )
 
 
@@ -59,7 +71,7 @@ def _sign_in():
         "gameCenterButton",
         image("title_sign_in_button"),
         group("icon", image("title_sign_in_label"), at=(32, 23)),
-        center=(MIDDLE, ANSWER_Y - 4),
+        center=(MIDDLE, ANSWER_Y - 12),
     )
     return _notice(
         "Sign-in",

@@ -3,7 +3,7 @@
 from dataclasses import dataclass
 from pathlib import Path
 
-from PIL import Image
+from PIL import Image, ImageFilter
 
 from . import scripts
 from .catalog import ATLASES, LOOSE_PICTURES
@@ -11,6 +11,10 @@ from .context import run_tool
 from .errors import ContentError
 
 TRIM_MARK = 'data-trim="true"'
+
+# In a small window a double-resolution picture shrinks to less than half, and there are no mipmaps. Edges that are
+# blurred by this many pixels stay smooth there, and still look sharp on a large screen.
+SOFTENING = 0.6
 
 
 @dataclass(frozen=True)
@@ -74,5 +78,13 @@ def _render(cache, source, name, svg, scale):
         with Image.open(png) as image:
             if image.convert("RGBA").getchannel("A").getbbox() is None:
                 raise ContentError(source, f'the picture "{name}" renders empty')
+            if softening:
+                _softened(image, softening).save(png)
 
-    return cache.file(["picture", svg, scale], ".png", make)
+    softening = SOFTENING if scale > 1 else 0
+    return cache.file(["picture", svg, scale, softening], ".png", make)
+
+
+def _softened(image, radius):
+    """Blurred with premultiplied alpha, so that clear pixels do not darken the edges."""
+    return image.convert("RGBA").convert("RGBa").filter(ImageFilter.GaussianBlur(radius)).convert("RGBA")

@@ -53,6 +53,7 @@ def pictures():
     yield "ui_coin", icon(token("coin"), 80)
     yield "ui_coin_pile", icon(filtered("outline", coin_pile()), 92)
     yield "ui_heart", icon(token("heart"), 84)
+    yield "ui_free_seat", icon(f'<g opacity=".22">{use("friends")}</g>', 64)
     yield "ui_envelope", icon(token("envelope"), 84)
     yield "ui_gift", icon(token("gift"), 52)
     yield "ui_padlock", icon(token("padlock"), 72)

@@ -45,7 +45,7 @@ def _confetti():
 
 def _out_for_a_duck():
     return _picture(
-        place(stumps(broken=True), 150, 140, 185), place(use("ball"), 236, 218, 40), place(duck(), 365, 128, 220)
+        place(stumps(broken=True), 140, 132, 180), place(use("ball"), 236, 200, 40), place(duck(), 370, 118, 204)
     )
 
 
@@ -172,6 +172,14 @@ def _team_mates():
     )
 
 
+def _no_mail():
+    return _picture(
+        _glow(270, 130, 120),
+        place(mascot("patient", "shrug", gaze=(2.5, -1)), 235, 138, 200),
+        _bubble(400, 74, filtered("outline", use("envelope"))),
+    )
+
+
 def _honours():
     return _picture(
         _glow(350, 110, 108),
@@ -202,6 +210,7 @@ def pictures():
     yield "ui_art_shop", _shop_stand()
     yield "ui_art_saved_progress", _saved_progress()
     yield "ui_art_honours", _honours()
+    yield "ui_art_no_mail", _no_mail()
     yield "ui_art_confetti", _picture(_confetti())
     yield "ui_team_mates", _team_mates()
     yield "ui_batsman", svg(220, 220, place(batsman(), 96, 130, 164), trim=True)

@@ -50,7 +50,7 @@ def _panel(trim, face, face_shade, thickness, border=60, middle=100):
 
 def _tutorial_plate():
     """The tutorial's text stands right of the middle of its box and above it, so the plate leaves those sides clear."""
-    left, width, height, radius = 14, 106, 100, 26
+    left, width, height, radius = 14, 106, 98, 18
     seam = 7.5
 
     def layer(inset, paint, down=0):
@@ -63,7 +63,7 @@ def _tutorial_plate():
         120,
         120,
         layer(1.5, 'fill="$leather" stroke="$ink" stroke-width="3"'),
-        _stitches(f"M40 {seam}H100M40 {height - seam}H100M{left + seam} 20V80M{120 - seam} 20V80", 10, width=2),
+        _stitches(f"M30 {seam}H110M30 {height - seam}H110M{left + seam} 10V90M{120 - seam} 10V90", 10, width=2),
         layer(13, 'fill="$night_deep" stroke="$leather_deep" stroke-width="2"'),
         layer(14.5, 'fill="$night"', 3),
     )
@@ -161,6 +161,7 @@ def pictures():
     yield "ui_well_night", _well("$night", "$night_deep", "$ink")
     yield "ui_well_sky", _well("$sky", "$sky_dark", "$sky_deep")
     yield "ui_well_blue", _well("$sky_deep", "$blue_deep", "$blue_deep")
+    yield "ui_well_seat", _well("#1a5fb8", "#164f9f", "#164f9f")
     yield "ui_card", _card()
     yield "ui_ribbon", _ribbon()
     yield "ui_crest", _crest()

@@ -74,6 +74,7 @@ def _field(horizon, height):
 
 def _window(height, horizon, dusk=False):
     frame = f'x="2" y="2" width="{WIDTH - 4}" height="{height - 4}" rx="28"'
+    lamps = max(horizon - 122, 28)
     return svg(
         WIDTH,
         height,
@@ -81,8 +82,8 @@ def _window(height, horizon, dusk=False):
         _sky(height, "$night", "$pink_light")
         if dusk
         else _sky(height, "$sky_dark", "$sky_light") + _rays(horizon - 20, 0.2),
-        _floodlight(44, horizon - 122, 10),
-        _floodlight(WIDTH - 44, horizon - 122, -10),
+        _floodlight(44, lamps, 10),
+        _floodlight(WIDTH - 44, lamps, -10),
         _stand(horizon),
         _field(horizon, height),
         f'<rect {frame} fill="$night" opacity=".25"/>' if dusk else "",
@@ -94,4 +95,4 @@ def _window(height, horizon, dusk=False):
 def pictures():
     yield "ui_scene_day", _window(250, 180)
     yield "ui_scene_dusk", _window(250, 180, dusk=True)
-    yield "ui_scene_low", _window(150, 122)
+    yield "ui_scene_low", _window(150, 128)

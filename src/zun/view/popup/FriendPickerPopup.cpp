@@ -36,6 +36,7 @@ FriendPickerPopup::FriendPickerPopup(const Look& look, const std::vector<std::st
     lackText.setFontName(FontNames::BLUE_BUTTON_FONT);
     lackText.setText(LanguageManager::byKey(look.lackTextKey));
     lackText.setVisible(_list->rows().empty());
+    group("lackPicture").setVisible(lackText.visible());
 }
 
 void FriendPickerPopup::createTickBox(std::string_view labelKey) {

@@ -27,8 +27,12 @@ GameIntroductionPopup::GameIntroductionPopup(const Value& data) {
     createPopup(PopupNames::INTRODUCTION_GAME_POPUP);
     setBodyText("text");
 
+    // The slots in use stand in the middle of the row.
+    const std::size_t unused = SLOT_COUNT - std::min(SLOT_COUNT, data["objective"].items().size());
+    const double shift = (group("objectice_1").x() - group("objectice_0").x()) * static_cast<double>(unused) / 2;
     for (std::size_t index = 0; index < SLOT_COUNT; ++index) {
         Sprite& slot = group(fmt::format("objectice_{}", index));
+        slot.setX(slot.x() + shift);
         const auto objective = data["objective"].at(index).object<minigames::Objective>();
         slot.setVisible(objective != nullptr);
         if (objective)

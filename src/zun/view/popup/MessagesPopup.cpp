@@ -69,6 +69,11 @@ void MessagesPopup::createList() {
         MessageSlot& row = *_list->addRow<MessageSlot>(request);
         row.addListener(MessageSlot::ACCEPT, this, [this, &row] { onAcceptHandler(row); });
     }
+    showWhetherEmpty();
+}
+
+void MessagesPopup::showWhetherEmpty() {
+    group("noMessages").setVisible(_list->rows().empty());
 }
 
 void MessagesPopup::onAcceptHandler(MessageSlot& row) {
@@ -78,6 +83,7 @@ void MessagesPopup::onAcceptHandler(MessageSlot& row) {
     } else if (requireNetwork()) {
         accept(row.request());
         _list->removeRow(row);
+        showWhetherEmpty();
     }
     GameEventDispatcher::instance().dispatch(EventList::GIFT_NO_CHANGED);
 }

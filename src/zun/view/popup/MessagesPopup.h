@@ -14,6 +14,7 @@ public:
 
 private:
     void createList();
+    void showWhetherEmpty();
     void onAcceptHandler(MessageSlot& row);
     void onAcceptAllHandler();
     void onSelectionChanged();
