@@ -13,7 +13,7 @@ from .catalog import ATLASES, FONT_ATLASES, LOOSE_PICTURES
 from .context import run_tool
 from .documents import parse_toml
 from .errors import ContentError
-from .pictures import Texture
+from .pictures import Texture, softened
 from .xmltext import to_text
 
 ASCII = "".join(map(chr, range(0x20, 0x7F)))
@@ -34,6 +34,7 @@ class Style:
     outlines: list = field(default_factory=list)
     depth: float = 0
     spacing: int = 0
+    softening: float = 0
 
 
 def build(context, parts):
@@ -101,7 +102,7 @@ class _Font:
     def _draw(self, character):
         """The glyph, and where its top left corner lies from the pen on the baseline."""
         style = self._style
-        reach = max((outline["width"] for outline in style.outlines), default=0) + GLYPH_MARGIN
+        reach = max((outline["width"] for outline in style.outlines), default=0) + GLYPH_MARGIN + style.softening
         box = [edge / OVERSAMPLING for edge in self._face.getbbox(character, anchor="ls")]
         left, top = math.floor(box[0] - reach), math.floor(box[1] - reach)
         right, bottom = math.ceil(box[2] + reach), math.ceil(box[3] + reach + style.depth)
@@ -121,6 +122,8 @@ class _Font:
             depth = style.depth if outline is style.outlines[-1] else 0
             glyph.alpha_composite(layer(Image.new("RGB", size, outline["colour"]), outline["width"], depth))
         glyph.alpha_composite(layer(self._shading(size, top)))
+        if style.softening:
+            glyph = softened(glyph, style.softening * OVERSAMPLING)
         return glyph.reduce(OVERSAMPLING), (left, top)
 
     def _shading(self, size, top):

@@ -79,12 +79,12 @@ def _render(cache, source, name, svg, scale):
             if image.convert("RGBA").getchannel("A").getbbox() is None:
                 raise ContentError(source, f'the picture "{name}" renders empty')
             if softening:
-                _softened(image, softening).save(png)
+                softened(image, softening).save(png)
 
     softening = SOFTENING if scale > 1 else 0
     return cache.file(["picture", svg, scale, softening], ".png", make)
 
 
-def _softened(image, radius):
+def softened(image, radius):
     """Blurred with premultiplied alpha, so that clear pixels do not darken the edges."""
     return image.convert("RGBA").convert("RGBa").filter(ImageFilter.GaussianBlur(radius)).convert("RGBA")
