@@ -4,6 +4,7 @@
 #include "minigames/MinigameManager.h"
 #include "minigames/common/actions/ShuffleBoard.h"
 #include "minigames/ui/Hud.h"
+#include "playtest/Bot.h"
 #include "zun/config/CommandNames.h"
 #include "zun/config/GlobalConfig.h"
 #include "zun/config/PopupNames.h"
@@ -23,9 +24,11 @@ namespace {
 
 constexpr int NEXT_LEVEL_INDEX = Visit::LEVELS_WON;
 constexpr int FIRST_POWER_UP_LEVEL_INDEX = 5;
-constexpr int MOVES_TO_MID_PLAY = 7;
+constexpr int MOVES_TO_MID_PLAY = 6;
 constexpr int SHORTEST_PRAISED_CHAIN = 2;
 constexpr int LONGEST_PRAISED_CHAIN = 6;
+/// Longer than a tooltip takes to fade in or out.
+constexpr double TOOLTIP_SECONDS = 0.5;
 
 struct PowerUp {
     std::string_view id;
@@ -39,8 +42,8 @@ constexpr PowerUp POWER_UPS[] = {
     {GlobalConfig::POWERUP_LONG_BALLON, "redCarpet", 0.7},
     {GlobalConfig::POWERUP_CLOWN_COSTUME, "clown", 0.58},
     {GlobalConfig::POWERUP_HORN, "airHorn", 0.8},
-    {GlobalConfig::POWERUP_DESTROY_BALLOON, "balloon", 0.22},
-    {GlobalConfig::POWERUP_OWEN_MITT, "swapper", 0.2},
+    {GlobalConfig::POWERUP_DESTROY_BALLOON, "balloon", 0.14},
+    {GlobalConfig::POWERUP_OWEN_MITT, "swapper", 0.03},
 };
 
 /// Has one of the boards that lie off the map take the place of the seasoned player's next level.
@@ -49,6 +52,12 @@ void borrowBoard(Visit& visit, std::string_view boardName) {
         host.package().put(fmt::format("assets/levels/level_{}.xml", NEXT_LEVEL_INDEX),
                            host.package().read(file).value());
     };
+}
+
+/// Begins the move that a decent player would make.
+void beginMove(const LevelDriver& level) {
+    const LevelDriver::Move move = playtest::Bot(level, /*seed=*/1).chooseMove().value();
+    level.swipe(move.from, move.to);
 }
 
 void endLevel(const Value& result) {
@@ -73,12 +82,13 @@ void playingALevel(Visit& visit) {
     visit.showPopup(START_GAME_POPUP).tap("okButton");
     visit.showPopup(INTRODUCTION_GAME_POPUP);
     level.waitUntilSettled();
-    for (int move = 0; move < MOVES_TO_MID_PLAY; ++move)
-        level.play(level.matchingMoves().back());
+    for (int move = 0; move < MOVES_TO_MID_PLAY; ++move) {
+        beginMove(level);
+        level.waitUntilSettled();
+    }
     visit.showAfter(2, "level");
 
-    const LevelDriver::Move move = level.matchingMoves().back();
-    level.swipe(move.from, move.to);
+    beginMove(level);
     visit.showAfter(0.45, "level-match");
     level.waitUntilSettled();
 
@@ -100,8 +110,7 @@ void winning(Visit& visit) {
     minigames::MinigameManager& minigame = level.minigame();
     const auto isWon = [&] { return minigame.outcome() == minigames::MinigameManager::Outcome::Won; };
     while (!isWon()) {
-        const LevelDriver::Move move = level.matchingMoves().back();
-        level.swipe(move.from, move.to);
+        beginMove(level);
         visit.player().waitUntil([&] { return isWon() || level.takesInput(); }, "the end of a move");
     }
     visit.showAfter(0.8, "level-bonus");
@@ -122,6 +131,32 @@ void everyBlock(Visit& visit) {
     level.play({2, 2}, {2, 3});
 }
 
+/// Takes the power-up in hand for the first time, and puts it back.
+void showTooltip(Visit& visit, const PowerUp& powerUp) {
+    visit.player().tap(powerUp.id);
+    visit.showAfter(TOOLTIP_SECONDS, fmt::format("powerUp-{}-tooltip", powerUp.name));
+    visit.player().tap(powerUp.id);
+    GlobalConfig::setPowerupObject(powerUp.id, true);
+    visit.host().advance(TOOLTIP_SECONDS);
+}
+
+void showCast(Visit& visit, LevelDriver& level, const PowerUp& powerUp) {
+    visit.player().tap(powerUp.id);
+    level.tap({4, 4});
+    if (powerUp.id == GlobalConfig::POWERUP_OWEN_MITT)
+        level.tap({7, 2});
+    visit.showAfter(powerUp.seconds, fmt::format("powerUp-{}", powerUp.name));
+    level.waitUntilSettled();
+}
+
+void showOffer(Visit& visit, const PowerUp& powerUp) {
+    UserModel& user = GlobalConfig::userModel();
+    user.setPowerupAmountById(powerUp.id, 0);
+    visit.player().tap(powerUp.id);
+    visit.showAndDismiss(BUY_POWER_UP_POPUP, powerUp.id == POWER_UPS[0].id ? "" : powerUp.name);
+    user.setPowerupAmountById(powerUp.id, GlobalConfig::MAX_POWERUP_AMOUNT);
+}
+
 void powerUps(Visit& visit) {
     borrowBoard(visit, "level");
     visit.launchToMap();
@@ -129,18 +164,9 @@ void powerUps(Visit& visit) {
     for (const PowerUp& powerUp : POWER_UPS) {
         level.enter(NEXT_LEVEL_INDEX);
         level.waitUntilSettled();
-        visit.player().tap(powerUp.id);
-        visit.showAfter(0.5, fmt::format("powerUp-{}-tooltip", powerUp.name));
-        level.tap({4, 4});
-        if (powerUp.id == GlobalConfig::POWERUP_OWEN_MITT)
-            level.tap({7, 2});
-        visit.showAfter(powerUp.seconds, fmt::format("powerUp-{}", powerUp.name));
-        level.waitUntilSettled();
-
-        GlobalConfig::userModel().setPowerupAmountById(powerUp.id, 0);
-        visit.player().tap(powerUp.id);
-        visit.showAndDismiss(BUY_POWER_UP_POPUP, &powerUp == POWER_UPS ? "" : powerUp.name);
-        GlobalConfig::userModel().setPowerupAmountById(powerUp.id, GlobalConfig::MAX_POWERUP_AMOUNT);
+        showTooltip(visit, powerUp);
+        showCast(visit, level, powerUp);
+        showOffer(visit, powerUp);
         level.leave();
     }
 }

@@ -16,9 +16,16 @@ SCREENS = (
 
 def pictures():
     yield "gridBackgroud", svg(TILE, TILE, place(tile(), TILE / 2, TILE / 2, TILE))
+    yield "gridChute", icon(_chute(), BLOCK)
     for strength in range(1, STRONGEST_ARMOUR + 1):
         yield f"side_Screen{strength:02}", svg(CELL, CELL, place(_screen(strength), CELL / 2, CELL / 2, CELL))
     yield "objective_tile", icon(place(_screen(1), 50, 50, 90), BLOCK)
+
+
+def _chute():
+    """Lies on a tile that blocks fall through."""
+    return ('<rect x="1" y="1" width="98" height="98" rx="12" fill="#0f2440"/>'
+            '<path d="M30 27L50 45 70 27M30 55L50 73 70 55" class="line" stroke="#3d70a3" stroke-width="9"/>')
 
 
 def _screen(strength):

@@ -157,13 +157,13 @@ def _lost():
 
 
 def _objective(index, y):
-    center = (MIDDLE - 213 + 142 * index, y)
+    center = (MIDDLE + 128 * (index - 1.5), y)
     picture_size = 86  # The game enlarges the objective's icon to this.
     return group(
         f"objectice_{index}",
-        well("ui_well_night", size=(130, 160)),
-        group("image", center=(65, 59), size=(picture_size, picture_size)),
-        text("value", "20", "gameplayFont", 40, center=(65, 128), size=(114, 52)),
+        well("ui_well_night", size=(120, 152)),
+        group("image", center=(60, 56), size=(picture_size, picture_size)),
+        text("value", "20", "gameplayFont", 40, center=(60, 122), size=(108, 52)),
         center=center,
     )
 
@@ -172,9 +172,9 @@ def _introduction():
     top = 390
     return popup(
         image("ui_batsman", center=(MIDDLE + 10, top - 88)),
-        panel(top, 340, 680),
-        body("text", "Complete Objective!", top + 70, height=60, font_size=42),
-        well(center=(MIDDLE, top + 200), size=(584, 184)),
+        panel(top, 340),
+        body("text", "Complete Objective!", top + 70, height=60, font_size=40),
+        image("ui_scene_objectives", center=(MIDDLE, top + 200)),
         [_objective(index, top + 200) for index in range(4)],
     )
 

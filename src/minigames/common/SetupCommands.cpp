@@ -1,6 +1,7 @@
 #include "minigames/common/SetupCommands.h"
 
 #include "minigames/LevelParser.h"
+#include "minigames/LevelTools.h"
 #include "minigames/consts/BoosterNames.h"
 #include "minigames/consts/LayoutHelper.h"
 #include "minigames/match3/Match3.h"
@@ -138,9 +139,10 @@ void SetupCommands::drawNodes() {
         const auto armor = node->armorLevel() > 0 ? create<MovieClip>(assets.getTextures("side_Screen")) : nullptr;
         node->createNodeGrahpic(*display.layerBottom(), armor, *display.layerTop(), nullptr);
 
-        const auto tile = tiles->add<Image>(assets.getTexture("gridBackgroud"));
-        tile->centerPivot();
-        tile->setPosition(node->position());
+        tiles->addChild(centredImage("gridBackgroud", node->position()));
+        // A bare tile that is never filled would look like a fault.
+        if (node->dontFill)
+            tiles->addChild(centredImage("gridChute", node->position()));
     }
     tiles->flatten();
     display.layerBottom()->addChildAt(tiles, 0);

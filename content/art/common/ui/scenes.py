@@ -96,3 +96,4 @@ def pictures():
     yield "ui_scene_day", _window(250, 180)
     yield "ui_scene_dusk", _window(250, 180, dusk=True)
     yield "ui_scene_low", _window(150, 128)
+    yield "ui_scene_objectives", _window(184, 140)
