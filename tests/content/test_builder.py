@@ -65,14 +65,14 @@ class Atlases(BuilderTest):
             for place in ((region["x"], region["y"]), (region["x"] - 1, region["y"] + 8)):
                 self.assertEqual(sheet.getpixel(place), (255, 0, 0, 128))
 
-    def test_gameplay_is_doubled_and_a_trimmed_picture_keeps_its_frame(self):
+    def test_gameplay_is_doubled_and_softened_and_a_trimmed_picture_keeps_its_frame(self):
         self.build(
             {"art/gameplay/dot.svg": svg('<rect x="2" y="3" width="4" height="1" fill="$red"/>', 'data-trim="true"')}
         )
 
         self.assertEqual(
             self.region("gameplay/gameplay", "dot"),
-            dict(x=1, y=1, width=8, height=2, frameX=-4, frameY=-6, frameWidth=20, frameHeight=16),
+            dict(x=1, y=1, width=12, height=6, frameX=-2, frameY=-4, frameWidth=20, frameHeight=16),
         )
 
     def test_an_edited_picture_is_drawn_anew(self):

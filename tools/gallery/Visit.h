@@ -13,7 +13,7 @@ public:
     using Onlooker = std::function<void(std::string_view sightName, host::HeadlessHost&)>;
 
     /// How far the seasoned player has come: the next level offers every power-up and every booster.
-    static constexpr int LEVELS_WON = 33;
+    static constexpr int LEVELS_WON = 36;
 
     Visit(host::Size screen, Onlooker onlooker);
 
