@@ -17,9 +17,6 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
-#include <chrono>
-#include <thread>
-
 namespace host {
 
 using namespace platform;
@@ -31,27 +28,6 @@ namespace fs = std::filesystem;
 constexpr const char* TITLE = "Zun Cricket";
 constexpr Size DESIGN_SIZE{768, 1024};
 constexpr Size SMALLEST_WINDOW{120, 120};
-
-/// Says how many fixed steps the time that has passed is worth.
-class Pacer {
-public:
-    /// Sleeps until at least one step is due.
-    int waitForSteps() {
-        std::this_thread::sleep_until(_due);
-        const auto steps = 1 + (Time::now() - _due) / STEP;
-        _due += steps * STEP;
-        return static_cast<int>(std::min(steps, MOST_STEPS));
-    }
-
-private:
-    using Time = std::chrono::steady_clock;
-
-    static constexpr Time::duration STEP = Time::duration(std::chrono::seconds(1)) / FrameLoop::STEPS_PER_SECOND;
-    /// After a longer stall the game carries on from where it stood, instead of racing to catch up.
-    static constexpr Time::rep MOST_STEPS = 6;
-
-    Time::time_point _due = Time::now();
-};
 
 fs::path findPackage() {
     fs::path folder = FolderPackage::defaultFolder();
@@ -136,17 +112,25 @@ DesktopHost::~DesktopHost() {
     Singletons::reset();
 }
 
-void DesktopHost::run() {
+void DesktopHost::start() {
     Stage::instance().resizeScreen(_screen.width, _screen.height);
     _device->dispatch(Device::INVOKE);
-    for (Pacer pacer; !_device->exitRequested();) {
-        int steps = pacer.waitForSteps();
-        for (SDL_Event event; SDL_PollEvent(&event) != 0;)
-            handle(event);
-        for (; steps > 0 && !_device->exitRequested(); --steps)
-            FrameLoop::instance().step();
-        drawIfChanged();
-    }
+    _pacer = {};
+}
+
+void DesktopHost::runFrame() {
+    int steps = _pacer.waitForSteps();
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;)
+        handle(event);
+    for (; steps > 0 && !_device->exitRequested(); --steps)
+        FrameLoop::instance().step();
+    drawIfChanged();
+}
+
+void DesktopHost::run() {
+    start();
+    while (!_device->exitRequested())
+        runFrame();
     // A phone, too, sends an application to the background before it ends it.
     _device->setActive(false);
 }

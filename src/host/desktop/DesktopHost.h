@@ -2,6 +2,7 @@
 
 #include "host/desktop/DesktopDevice.h"
 #include "host/desktop/Options.h"
+#include "host/desktop/Pacer.h"
 #include "host/graphics/Renderer.h"
 #include "platform/display/TouchEvent.h"
 
@@ -25,6 +26,9 @@ public:
 
     /// Runs the application, which must exist by now, until it exits or the window is closed.
     void run();
+    /// The two parts of run(), for a caller that looks on between frames. A frame first sleeps until it is due.
+    void start();
+    void runFrame();
 
 private:
     void handle(const SDL_Event& event);
@@ -41,6 +45,7 @@ private:
     Renderer _renderer{_window};
     Size _screen;
     std::shared_ptr<DesktopDevice> _device;
+    Pacer _pacer;
     platform::DrawList _painted;
     platform::DrawList _shown;
     bool _windowNeedsDrawing = true;

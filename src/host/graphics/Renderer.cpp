@@ -210,4 +210,8 @@ Bitmap Renderer::capture(const DrawList& list, Size size) {
     return bitmap;
 }
 
+void Renderer::finish() {
+    glFinish();
+}
+
 } // namespace host

@@ -17,6 +17,8 @@ public:
     void draw(const platform::DrawList& list, Size listSize, const platform::Rect& area);
     /// Draws a list on black, away from the window, and reads the pixels back.
     platform::Bitmap capture(const platform::DrawList& list, Size size);
+    /// Waits until the graphics device has done all that it was asked to.
+    static void finish();
 
 private:
     class Gpu;

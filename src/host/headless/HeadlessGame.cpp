@@ -1,11 +1,11 @@
 #include "host/headless/HeadlessGame.h"
 
+#include "host/headless/Shortcuts.h"
 #include "platform/services/KeyEvent.h"
 #include "platform/ui/PopUpManager.h"
 #include "zun/Main.h"
 #include "zun/config/PopupNames.h"
 #include "zun/config/SceneNames.h"
-#include "zun/manager/BackButtonManager.h"
 #include "zun/view/base/BasePopup.h"
 
 #include <fmt/format.h>
@@ -32,9 +32,7 @@ void HeadlessGame::restart(double secondsLater) {
 }
 
 void HeadlessGame::waitForScene(std::string_view sceneName) {
-    const auto& keys = zun::BackButtonManager::instance();
-    driver().waitUntil([&] { return keys.currentSceneName == sceneName && !keys.blockBackButton; },
-                       fmt::format("the scene \"{}\"", sceneName));
+    driver().waitUntil([&] { return Shortcuts::isShowing(sceneName); }, fmt::format("the scene \"{}\"", sceneName));
 }
 
 void HeadlessGame::waitForTitle() {

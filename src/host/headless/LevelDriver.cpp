@@ -1,5 +1,6 @@
 #include "host/headless/LevelDriver.h"
 
+#include "host/headless/Shortcuts.h"
 #include "minigames/BattleManager.h"
 #include "minigames/MinigameManager.h"
 #include "minigames/match3/Match3.h"
@@ -7,7 +8,6 @@
 #include "zun/Main.h"
 #include "zun/config/CommandNames.h"
 #include "zun/config/ControllerNames.h"
-#include "zun/config/GlobalConfig.h"
 #include "zun/config/SceneNames.h"
 #include "zun/controller/minigame/MinigameController.h"
 #include "zun/event/GameEventDispatcher.h"
@@ -54,11 +54,7 @@ LevelDriver::LevelDriver(HeadlessGame& game) : _game(game) {
 void LevelDriver::enter(int levelIndex) {
     showTopHud();
     _endRequests.clear();
-    GlobalConfig::setCurrentLevel(levelIndex);
-    execute(CommandNames::MANAGE_PRELOADER_COMMAND, Value::map({{"show", true}}));
-    GameEventDispatcher::instance().executeChangeSceneCommand(SceneNames::MINIGAME_SCENE,
-                                                              Value::list({SceneNames::MINIGAME_SCENE_SD}),
-                                                              Value::map({{"levelNum", levelIndex}}));
+    Shortcuts::requestLevel(levelIndex);
     _game.waitForScene(SceneNames::MINIGAME_SCENE);
 }
 
@@ -74,9 +70,7 @@ void LevelDriver::showTopHud() {
 }
 
 void LevelDriver::leave() {
-    execute(CommandNames::MANAGE_PRELOADER_COMMAND, Value::map({{"show", true}}));
-    execute(CommandNames::CUSTOMIZE_HUD_COMMAND, Value::map({{"sceneName", SceneNames::MAP_SCENE}}));
-    GameEventDispatcher::instance().executeChangeSceneCommand(SceneNames::MAP_SCENE);
+    Shortcuts::requestMap();
     _game.waitForScene(SceneNames::MAP_SCENE);
 }
 
