@@ -16,7 +16,7 @@ sys.path.insert(0, str(ROOT / "tools" / "content"))
 from builder import asset_list, atlases, fonts, layouts, packing, pictures, stamp
 from builder.cache import Cache
 from builder.catalog import FONT_ATLASES
-from builder.context import Context
+from builder.context import Context, run_tool
 from builder.errors import ContentError
 from builder.nodes import group, image, nine_slice, text
 from builder.parts import Parts
@@ -74,6 +74,17 @@ class Atlases(BuilderTest):
             self.region("gameplay/gameplay", "dot"),
             dict(x=1, y=1, width=12, height=6, frameX=-2, frameY=-4, frameWidth=20, frameHeight=16),
         )
+
+    def test_a_large_picture_gets_a_premultiplied_page_of_its_own(self):
+        large = FILLED.replace('width="10"', 'width="300"').replace('height="8"', 'height="200"')
+        self.build({"art/common/large.svg": large, "art/common/small.svg": FILLED})
+
+        root = ElementTree.parse(self.out / "assets/common/common.xml").getroot()
+        self.assertEqual([region.get("name") for region in root.findall("SubTexture")], ["small"])
+        self.assertEqual(root.find("Page/SubTexture").get("name"), "large")
+        page = self.out / "assets/common" / root.find("Page").get("imagePath")
+        pixels = run_tool(page, ["zstd", "--decompress", "--stdout", page])
+        self.assertEqual((len(pixels), set(pixels[::4])), (300 * 200 * 4, {128}))
 
     def test_an_edited_picture_is_drawn_anew(self):
         self.build({"art/common/a.svg": FILLED})

@@ -40,8 +40,8 @@ public:
         for (const auto [column, row] : {LEFT_RAINBOW, RIGHT_RAINBOW})
             level.minigame().engine().replaceBlock(level.board().block(column, row), "block-rainbow");
         stepAndPaint();
-        show(_list);
-        show(_bare);
+        show(_renderer, _list);
+        show(_bareRenderer, _bare);
         swapRainbows(level);
     }
 
@@ -80,14 +80,14 @@ private:
         const Stopwatch watch;
         stepAndPaint();
         _steps.add(watch.milliseconds());
-        show(_list);
+        show(_renderer, _list);
         _heavyFrames.add(watch.milliseconds());
         _heavyCalls.add(drawCalls());
     }
 
     void timeBareFrame() {
         const Stopwatch watch;
-        show(_bare);
+        show(_bareRenderer, _bare);
         _bareFrames.add(watch.milliseconds());
     }
 
@@ -96,9 +96,9 @@ private:
         Stage::instance().paint(_list);
     }
 
-    void show(const DrawList& list) {
+    void show(Renderer& renderer, const DrawList& list) {
         const Size pixels = _window.pixelSize();
-        _renderer.draw(list, SCREEN, {0, 0, static_cast<double>(pixels.width), static_cast<double>(pixels.height)});
+        renderer.draw(list, SCREEN, {0, 0, static_cast<double>(pixels.width), static_cast<double>(pixels.height)});
         _window.present();
         Renderer::finish();
     }
@@ -108,6 +108,8 @@ private:
     VideoSystem _video{VideoSystem::Kind::Display};
     GlWindow _window{_video, "zun-bench", SCREEN};
     Renderer _renderer{_window};
+    /// Its own, so that the bare frame does not push the game's sheets out.
+    Renderer _bareRenderer{_window};
     DrawList _bare = bareFrame();
     DrawList _list;
     Samples _steps;

@@ -17,6 +17,7 @@ namespace bench {
 namespace {
 
 constexpr int TRIPS = 50;
+constexpr int TRIPS_PER_NOTE = 5;
 /// Growth counts from here: the first trips fill the caches.
 constexpr int FIRST_COUNTED_TRIP = 5;
 /// Enough for the introduction, the fall of the blocks and the first hint.
@@ -50,12 +51,14 @@ TripFigures measureTrips() {
     Samples toLevel;
     Samples toMap;
     std::vector<double> resident;
-    for (int trip = 0; trip < TRIPS; ++trip) {
+    for (int trip = 1; trip <= TRIPS; ++trip) {
         game.hurryThrough(SECONDS_ON_MAP);
         toLevel.add(timeChange(game, SceneNames::MINIGAME_SCENE, [] { Shortcuts::requestLevel(BUSY_LEVEL); }));
         game.hurryThrough(SECONDS_IN_LEVEL);
         resident.push_back(residentMebibytes());
         toMap.add(timeChange(game, SceneNames::MAP_SCENE, Shortcuts::requestMap));
+        if (trip % TRIPS_PER_NOTE == 0)
+            note("  trip {} of {}: {:.1f} MiB in the level", trip, TRIPS, resident.back());
     }
     note("  to the level: median {:.0f} ms, slowest {:.0f} ms; to the map: median {:.0f} ms, slowest {:.0f} ms",
          toLevel.median(), toLevel.highest(), toMap.median(), toMap.highest());

@@ -59,7 +59,7 @@ bool isMeasurement(std::string_view name) {
 /// The programs that are launched inherit this. What the caller has set is left alone.
 void chooseDrivers() {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    setenv("vblank_mode", "0", 0);
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
     // Sounds are decoded and mixed as ever, but not heard.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))

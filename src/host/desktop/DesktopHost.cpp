@@ -16,6 +16,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 namespace host {
 
@@ -47,6 +48,13 @@ std::shared_ptr<Database> openSandboxDatabase(const Options& options) {
         System::instance().trace(fmt::format("The services will forget this run, since {}.", error.what()));
         return std::make_shared<Database>();
     }
+}
+
+/// Left to itself, the allocator learns to keep blocks as large as a picture in its heap, where they stay resident
+/// after the picture has gone.
+void returnLargeBlocksToSystem() {
+    constexpr int LARGE_BLOCK_BYTES = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
 }
 
 /// The design size, or as much of it as leaves room for the window's frame.
@@ -88,6 +96,7 @@ DesktopHost::DesktopHost(const Options& options)
       _window(_video, TITLE, options.size.value_or(defaultWindowSize())),
       _screen(screenFor(_window.pixelSize())),
       _device(std::make_shared<DesktopDevice>(options.device, options.online)) {
+    returnLargeBlocksToSystem();
     SDL_SetWindowMinimumSize(_window.handle(), SMALLEST_WINDOW.width, SMALLEST_WINDOW.height);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 

@@ -18,6 +18,8 @@ constexpr int SAMPLE_RATE = 44100;
 constexpr int STEREO = 2;
 constexpr int BUFFER_FRAMES = 1024;
 constexpr int VOICES = 32;
+/// Some ten seconds of MP3, which take about a frame to decode.
+constexpr std::size_t SHORTEST_STREAMED_BYTES = 160'000;
 constexpr Uint32 BYTES_PER_FRAME = STEREO * sizeof(Sint16);
 constexpr double FRAMES_PER_MILLISECOND = SAMPLE_RATE / 1000.0;
 
@@ -30,12 +32,20 @@ Uint32 byteAt(double milliseconds, const Mix_Chunk& samples) {
     return static_cast<Uint32>(std::lround(within * FRAMES_PER_MILLISECOND)) * BYTES_PER_FRAME;
 }
 
+int mixerVolume(double volume) {
+    return volume > 0 ? static_cast<int>(std::lround(std::min(volume, 1.0) * MIX_MAX_VOLUME)) : 0;
+}
+
+/// Always ours to close: left to the mixer, it would leak on some of its ways to fail.
+using Reader = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+Reader readerOf(std::string_view bytes) {
+    return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
+}
+
 /// Null when the bytes are no sound.
 std::shared_ptr<Mix_Chunk> decode(std::string_view bytes) {
-    // Left to the mixer, the stream would leak on some of its ways to fail.
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
-        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    return {Mix_LoadWAV_RW(stream.get(), SDL_FALSE), Mix_FreeChunk};
+    return {Mix_LoadWAV_RW(readerOf(bytes).get(), SDL_FALSE), Mix_FreeChunk};
 }
 
 /// Plays a chunk of its own that borrows the samples from the start position on. That chunk carries the volume, and
@@ -56,10 +66,7 @@ public:
 
     bool isPlaying() const override { return Mix_GetChunk(_channel) == _chunk.get() && Mix_Playing(_channel) != 0; }
 
-    void setVolume(double volume) override {
-        Mix_VolumeChunk(_chunk.get(),
-                        volume > 0 ? static_cast<int>(std::lround(std::min(volume, 1.0) * MIX_MAX_VOLUME)) : 0);
-    }
+    void setVolume(double volume) override { Mix_VolumeChunk(_chunk.get(), mixerVolume(volume)); }
 
     double positionMilliseconds() const override {
         if (!isPlaying())
@@ -79,6 +86,36 @@ private:
 };
 
 } // namespace
+
+/// Plays a sound from its start, and decodes it on the audio thread as it goes. There can be one at a time.
+class Mixer::StreamedVoice : public Voice {
+public:
+    StreamedVoice(std::shared_ptr<Mixer> mixer, platform::SoundPtr sound)
+        : _mixer(std::move(mixer)),
+          _sound(std::move(sound)),
+          _reader(readerOf(_sound->bytes())),
+          _music(Mix_LoadMUS_RW(_reader.get(), SDL_FALSE), Mix_FreeMusic) {
+        _mixer->_isStreaming = true;
+    }
+    ~StreamedVoice() override { _mixer->_isStreaming = false; }
+
+    bool start(const Playback& playback) {
+        setVolume(playback.volume);
+        return _music &&
+               Mix_PlayMusic(_music.get(), playback.plays == Playback::FOREVER ? -1 : std::max(1, playback.plays)) == 0;
+    }
+
+    bool isPlaying() const override { return Mix_PlayingMusic() != 0; }
+    void setVolume(double volume) override { Mix_VolumeMusic(mixerVolume(volume)); }
+    double positionMilliseconds() const override { return Mix_GetMusicPosition(_music.get()) * 1000; }
+
+private:
+    std::shared_ptr<Mixer> _mixer;
+    platform::SoundPtr _sound;
+    Reader _reader;
+    /// Freeing it halts it.
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> _music;
+};
 
 std::shared_ptr<Mixer> Mixer::open() {
     const QuietErrors quiet;
@@ -101,6 +138,10 @@ Mixer::~Mixer() {
 }
 
 std::unique_ptr<Mixer::Voice> Mixer::play(const platform::SoundPtr& sound, const Playback& playback) {
+    if (!_isStreaming && playback.startMilliseconds == 0 && sound->bytes().size() >= SHORTEST_STREAMED_BYTES) {
+        auto voice = std::make_unique<StreamedVoice>(shared_from_this(), sound);
+        return voice->start(playback) ? std::move(voice) : nullptr;
+    }
     const auto samples = samplesOf(sound);
     if (!samples)
         return nullptr;

@@ -2,6 +2,7 @@
 
 #include "host/graphics/Shader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <map>
@@ -14,6 +15,8 @@ namespace {
 
 constexpr std::array<GLushort, 6> QUAD_INDICES{0, 1, 2, 0, 2, 3};
 constexpr std::size_t BYTES_PER_PIXEL = 4;
+/// So much of the sheets that are out of sight is kept, in case they come back.
+constexpr std::size_t SPARE_SHEET_BYTES = 12 << 20;
 
 enum class Backdrop { Clear, Black };
 
@@ -51,6 +54,9 @@ public:
     ~GlTexture() { glDeleteTextures(1, &_name); }
 
     GLuint name() const { return _name; }
+    std::size_t bytes() const {
+        return BYTES_PER_PIXEL * static_cast<std::size_t>(_size.width) * static_cast<std::size_t>(_size.height);
+    }
     /// A texture's first row is its top, so a list goes into it as it is.
     Target asTarget() const {
         return {{0, 0, static_cast<double>(_size.width), static_cast<double>(_size.height)}, {}};
@@ -114,7 +120,6 @@ public:
     Gpu() {
         glGenBuffers(1, &_vertexBuffer);
         glGenBuffers(1, &_indexBuffer);
-        glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
         fillBuffer(GL_ELEMENT_ARRAY_BUFFER, indicesOfFullBatch(), GL_STATIC_DRAW);
         glEnable(GL_BLEND);
@@ -127,14 +132,11 @@ public:
     }
 
     /// Comes before the list's own framebuffer is bound, since a drawn sheet needs one too.
-    void loadSheets(const DrawList& list) {
-        std::erase_if(_textures, [](const auto& entry) { return entry.first.expired(); });
-        for (const auto& batch : list.batches()) {
-            for (const auto& sheet : batch.sheets) {
-                if (!_textures.contains(sheet))
-                    load(sheet);
-            }
-        }
+    void prepareSheets(const DrawList& list) {
+        ++_frame;
+        markShownSheets(list);
+        dropStaleSheets();
+        loadSheets(list);
     }
 
     void draw(const DrawList& list, const Target& target, Backdrop backdrop) {
@@ -143,21 +145,68 @@ public:
         glClear(GL_COLOR_BUFFER_BIT);
         glEnable(GL_SCISSOR_TEST);
         setBox(glViewport, target.viewport);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+        glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
         fillBuffer(GL_ARRAY_BUFFER, list.quads(), GL_STREAM_DRAW);
         for (const auto& batch : list.batches())
             drawBatch(batch, target);
     }
 
 private:
+    struct LoadedSheet {
+        GlTexture texture;
+        std::uint64_t lastShown;
+
+        LoadedSheet(Size size, const std::uint8_t* pixels, std::uint64_t frame)
+            : texture(size, pixels), lastShown(frame) {}
+    };
+
+    using Sheets = std::map<std::weak_ptr<const TextureSheet>, LoadedSheet, std::owner_less<>>;
+
+    void markShownSheets(const DrawList& list) {
+        for (const auto& batch : list.batches()) {
+            for (const auto& sheet : batch.sheets) {
+                if (const auto loaded = _sheets.find(sheet); loaded != _sheets.end())
+                    loaded->second.lastShown = _frame;
+            }
+        }
+    }
+
+    void dropStaleSheets() {
+        std::erase_if(_sheets, [](const auto& entry) { return entry.first.expired(); });
+        std::vector<Sheets::iterator> spares;
+        for (auto entry = _sheets.begin(); entry != _sheets.end(); ++entry) {
+            if (entry->second.lastShown != _frame)
+                spares.push_back(entry);
+        }
+        std::ranges::sort(spares, std::greater(), [](Sheets::iterator spare) { return spare->second.lastShown; });
+        std::size_t keptBytes = 0;
+        for (const auto spare : spares) {
+            if (const std::size_t bytes = spare->second.texture.bytes(); keptBytes + bytes <= SPARE_SHEET_BYTES)
+                keptBytes += bytes;
+            else
+                _sheets.erase(spare);
+        }
+    }
+
+    void loadSheets(const DrawList& list) {
+        for (const auto& batch : list.batches()) {
+            for (const auto& sheet : batch.sheets) {
+                if (!_sheets.contains(sheet))
+                    load(sheet);
+            }
+        }
+    }
+
     void load(const TextureSheetPtr& sheet) {
         if (!sheet->drawing) {
             const Bitmap bitmap = sheet->fetch();
-            _textures.try_emplace(sheet, Size{bitmap.width, bitmap.height}, bitmap.pixels.data());
+            _sheets.try_emplace(sheet, Size{bitmap.width, bitmap.height}, bitmap.pixels.data(), _frame);
             return;
         }
         loadSheets(*sheet->drawing);
         const GlTexture& texture =
-            _textures.try_emplace(sheet, Size{sheet->width, sheet->height}, nullptr).first->second;
+            _sheets.try_emplace(sheet, Size{sheet->width, sheet->height}, nullptr, _frame).first->second.texture;
         const Framebuffer framebuffer(texture);
         draw(*sheet->drawing, texture.asTarget(), Backdrop::Clear);
     }
@@ -169,7 +218,7 @@ private:
         GLenum unit = GL_TEXTURE0;
         for (const auto& sheet : batch.sheets) {
             glActiveTexture(unit++);
-            glBindTexture(GL_TEXTURE_2D, _textures.at(sheet).name());
+            glBindTexture(GL_TEXTURE_2D, _sheets.at(sheet).texture.name());
         }
         setBox(glScissor, clip ? target.toPixels.apply(*clip) : target.viewport);
         glBlendFunc(erases ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -181,7 +230,8 @@ private:
     GLuint _vertexBuffer = 0;
     GLuint _indexBuffer = 0;
     std::map<Shader::Kind, Shader> _shaders;
-    std::map<std::weak_ptr<const TextureSheet>, GlTexture, std::owner_less<>> _textures;
+    Sheets _sheets;
+    std::uint64_t _frame = 0;
 };
 
 Renderer::Renderer(const GlWindow& window) : _window(window), _gpu(std::make_unique<Gpu>()) {}
@@ -193,19 +243,18 @@ void Renderer::draw(const DrawList& list, Size listSize, const Rect& area) {
     const double top = _window.pixelSize().height - area.y;
     const Target target{{area.x, top - area.height, area.width, area.height},
                         {area.width / listSize.width, 0, 0, -area.height / listSize.height, area.x, top}};
-    _gpu->loadSheets(list);
+    _gpu->prepareSheets(list);
     _gpu->draw(list, target, Backdrop::Black);
 }
 
 Bitmap Renderer::capture(const DrawList& list, Size size) {
-    _gpu->loadSheets(list);
+    _gpu->prepareSheets(list);
     const GlTexture texture(size, nullptr);
     const Framebuffer framebuffer(texture);
     _gpu->draw(list, texture.asTarget(), Backdrop::Black);
 
     Bitmap bitmap{size.width, size.height};
-    bitmap.pixels.resize(BYTES_PER_PIXEL * static_cast<std::size_t>(size.width) *
-                         static_cast<std::size_t>(size.height));
+    bitmap.pixels.resize(texture.bytes());
     glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     return bitmap;
 }

@@ -6,7 +6,8 @@
 namespace host {
 
 /// Draws draw lists with OpenGL ES 2, one call for each batch.
-/// A sheet goes to the graphics device when it is first shown, and leaves it once no texture holds it any more.
+/// A sheet goes to the graphics device when it is first shown, and leaves it once no texture holds it any more,
+/// or once several others have gone out of sight after it.
 class Renderer {
 public:
     /// The window must outlive the renderer.

@@ -4,6 +4,7 @@
 #include "platform/assets/PackagedTexture.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Json.h"
+#include "platform/core/Number.h"
 #include "platform/core/System.h"
 #include "platform/display/BitmapFont.h"
 #include "platform/display/TextureAtlas.h"
@@ -195,6 +196,14 @@ bool AssetLoader::loadAtlas(const File& file, std::string_view description) {
     if (!sheet || !root)
         return false;
     const auto atlas = std::make_shared<TextureAtlas>(sheet, *root);
+    for (const XmlElement* page : root->childrenNamed("Page")) {
+        const std::string path = std::filesystem::path(file.path).replace_filename(page->attribute("imagePath"));
+        if (const auto picture =
+                packagedPage(path, toInt(page->number("width")), toInt(page->number("height")), _scaleFactor))
+            atlas->addPage(picture, *page);
+        else
+            reportFailure(path);
+    }
     _assets->atlases[file.name] = atlas;
     for (const std::string& name : atlas->names())
         _assets->textures[name] = atlas->texture(name);

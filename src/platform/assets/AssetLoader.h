@@ -10,8 +10,9 @@ namespace platform {
 class TextureAtlas;
 
 /// Loads a queue of packaged files and finds them again by file name, without folder and extension.
-/// A .png and an .xml of one name form an atlas. A .fnt is registered as a bitmap font under its name, with the
-/// glyphs of the texture of that name. JSON and XML documents are parsed when they are first asked for.
+/// A .png and an .xml of one name form an atlas, with the further pages that the .xml names. A .fnt is registered as a
+/// bitmap font under its name, with the glyphs of the texture of that name. JSON and XML documents are parsed when they
+/// are first asked for.
 class AssetLoader : public EventDispatcher {
 public:
     /// The scale factor divides the pixel size of the textures.

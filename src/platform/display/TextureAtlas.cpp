@@ -2,7 +2,7 @@
 
 namespace platform {
 
-TextureAtlas::TextureAtlas(const TexturePtr& sheet, const XmlElement& description) {
+void TextureAtlas::addPage(const TexturePtr& sheet, const XmlElement& description) {
     for (const XmlElement* entry : description.childrenNamed("SubTexture")) {
         const auto units = [&](std::string_view key) { return entry->number(key) / sheet->scale(); };
         const Rect area{units("x"), units("y"), units("width"), units("height")};

@@ -5,10 +5,12 @@
 
 namespace platform {
 
-/// The named pictures packed into one sheet.
+/// The named pictures packed into one sheet, and those on its further pages.
 class TextureAtlas {
 public:
-    TextureAtlas(const TexturePtr& sheet, const XmlElement& description);
+    TextureAtlas(const TexturePtr& sheet, const XmlElement& description) { addPage(sheet, description); }
+
+    void addPage(const TexturePtr& sheet, const XmlElement& description);
 
     /// Null for an unknown name.
     TexturePtr texture(std::string_view name) const;

@@ -1,5 +1,7 @@
 #include "host/desktop/Mixer.h"
 
+#include "host/common/FolderPackage.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -42,6 +44,19 @@ TEST(Mixer, AnEndedVoiceLeavesTheNextOneOnItsChannelAlone) {
     once.reset();
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
     EXPECT_TRUE(looping->isPlaying());
+}
+
+TEST(Mixer, TheMusicPlaysOnBesideASecondCopyThatStops) {
+    const auto mixer = openOn("dummy");
+    const auto music = create<Sound>("music", host::FolderPackage().read("assets/common/sounds/musicBg.mp3").value());
+    const auto first = mixer->play(music, {.plays = Playback::FOREVER});
+    auto second = mixer->play(music, {});
+    ASSERT_TRUE(first && second);
+
+    second.reset();
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    EXPECT_TRUE(first->isPlaying());
+    EXPECT_GT(first->positionMilliseconds(), 0);
 }
 
 TEST(Mixer, GivesNoVoiceForABrokenSoundOrAStartPastTheEnd) {

@@ -142,6 +142,25 @@ TEST_F(Rendering, AnErasedHoleShowsWhatLiesBelowUntilTheTextureIsRedrawn) {
     EXPECT_THAT(host.screenshot().pixel(30, 80), IsAbout(WHITE));
 }
 
+TEST_F(Rendering, ASheetOutOfSightIsKeptUntilOthersPushItOut) {
+    std::vector<int> fetches(6);
+    for (int& count : fetches) {
+        const auto fetch = [&count] {
+            ++count;
+            return Bitmap{1024, 1024, std::vector<std::uint8_t>(4 << 20, 255)};
+        };
+        put<Image>({0, 0}, Texture::fromSource(1024, 1024, fetch));
+    }
+
+    for (const int shown : {0, 1, 0, 2, 3, 4, 5, 4, 1}) {
+        for (int index = 0; index < stage.numChildren(); ++index)
+            stage.childAt(index)->setVisible(index == shown);
+        EXPECT_THAT(host.screenshot().pixel(5, 5), IsAbout(WHITE));
+    }
+
+    EXPECT_THAT(fetches, testing::ElementsAre(1, 2, 1, 1, 1, 1));
+}
+
 TEST(Pictures, DecodingPremultipliesAndRejectsWhatIsNoPicture) {
     const test::TemporaryFolder folder;
     host::savePng({2, 1, {200, 100, 0, 255, 200, 100, 0, 51}}, folder.path() / "two.png");

@@ -42,6 +42,24 @@ TEST_F(Loading, AtlasesAndFontsComeTogetherInAnyOrderAndGoWithAPurge) {
     EXPECT_EQ(frames[1]->width(), 10);
 }
 
+TEST_F(Loading, APageOfAnAtlasIsUnpackedWhenDrawnAndMustHaveItsStatedSize) {
+    // A Zstandard frame that holds eight bytes as they are.
+    host.package().put("a/pages/two", std::string("\x28\xb5\x2f\xfd\x20\x08\x41\0\0rgbaRGBA", 17));
+    enqueue("./a/sheet.xml", R"(<TextureAtlas>
+        <Page imagePath="pages/two" width="2" height="1"><SubTexture name="whole" width="2" height="1"/></Page>
+        <Page imagePath="pages/two" width="3" height="1"><SubTexture name="short" width="3" height="1"/></Page>
+        <Page imagePath="pages/two" width="-2" height="1"><SubTexture name="absurd"/></Page></TextureAtlas>)");
+    enqueue("./a/sheet.png", PNG_HEADER);
+    load();
+    host.step();
+
+    EXPECT_THAT(loader.getTexture("whole")->sheet()->fetch().pixels,
+                testing::ElementsAreArray(std::string_view("rgbaRGBA")));
+    EXPECT_THAT(loader.getTexture("short")->sheet()->fetch().pixels, testing::ElementsAre(0, 0, 0, 0));
+    EXPECT_TRUE(host.system().traced("pages/two cannot be decoded"));
+    EXPECT_FALSE(loader.getTexture("absurd"));
+}
+
 TEST_F(Loading, CompletesOnceOnALaterFrameThoughFilesFail) {
     for (int index = 0; index < 40; ++index)
         enqueue("data" + std::to_string(index) + ".json", index == 0 ? "{broken" : "[1]");

@@ -1,6 +1,6 @@
 """Holds what was built against content/asset_list.json, from which the game loads."""
 
-from .catalog import FONT_ATLASES, LOOSE_PICTURES
+from .catalog import ATLASES, FONT_ATLASES, LOOSE_PICTURES
 from .documents import read_json
 from .errors import ContentError
 
@@ -10,6 +10,7 @@ _UNLISTED = (
     "assets/icon.png",
     "assets/langs/",
     *(f"assets/{folder}/" for folder in LOOSE_PICTURES),
+    *(f"assets/{atlas.folder}/pages/" for atlas in ATLASES.values()),
     *(f"assets/fonts/{font}.fnt" for font in FONT_ATLASES),
 )
 

@@ -1,5 +1,10 @@
-"""Packs the textures into atlases: a straight-alpha PNG and the XML that names its regions."""
+"""Packs the textures into atlases: a straight-alpha PNG and the XML that names its regions.
 
+A large picture gets a page of its own instead, which the game keeps in memory only while it needs it: a file with the
+picture's premultiplied RGBA pixels, packed by Zstandard.
+"""
+
+import math
 from pathlib import Path
 from xml.etree import ElementTree
 
@@ -8,11 +13,15 @@ from PIL import Image
 
 from . import described_png, packing
 from .catalog import ATLASES, LOOSE_PICTURES
+from .context import run_tool
 from .errors import ContentError
 from .xmltext import to_text
 
 # Edge pixels are repeated this far outwards, so that filtering never picks up a neighbour.
 EXTRUSION = 1
+# In logical units. Smaller pictures are shown many at a time, and share a sheet so that they can share a draw call.
+SMALLEST_PAGE_AREA = 60_000
+PAGE_SUFFIX = ".rgba.zst"
 
 
 def build(context, textures):
@@ -22,9 +31,28 @@ def build(context, textures):
             _write_atlas(context, name, sorted(members, key=lambda texture: texture.name))
 
     context.map(write, ATLASES)
+    context.map(lambda texture: _write_page(context, texture), filter(_has_own_page, textures))
     for texture in textures:
         if texture.atlas in LOOSE_PICTURES:
             context.copy(f"assets/{texture.atlas}/{texture.name}.png", texture.png)
+
+
+def _has_own_page(texture):
+    return texture.atlas in ATLASES and math.prod(texture.size) >= SMALLEST_PAGE_AREA
+
+
+def _page_path(texture):
+    """As seen from the atlas's own folder."""
+    return f"pages/{texture.name}{PAGE_SUFFIX}"
+
+
+def _write_page(context, texture):
+    def make(path):
+        image, _ = _cut_out(texture)
+        run_tool(texture.source, ["zstd", "--quiet", "-9", "-o", path], image.convert("RGBa").tobytes())
+
+    page = context.cache.file([Path(__file__), texture.png.name, texture.trim], PAGE_SUFFIX, make)
+    context.copy(f"assets/{ATLASES[texture.atlas].folder}/{_page_path(texture)}", page)
 
 
 def _write_atlas(context, name, textures):
@@ -37,6 +65,18 @@ def _write_atlas(context, name, textures):
 
 
 def _compose(name, textures, path):
+    root = ElementTree.Element("TextureAtlas", imagePath=f"{name}.png")
+    shared = [texture for texture in textures if not _has_own_page(texture)]
+    sheet = _pack(name, shared, root) if shared else Image.new("RGBA", (1, 1))
+    for texture in filter(_has_own_page, textures):
+        image, frame = _cut_out(texture)
+        page = dict(imagePath=_page_path(texture), width=image.width, height=image.height)
+        _describe(ElementTree.SubElement(root, "Page", page), texture, image, frame, 0, 0)
+    described_png.save(sheet, to_text(root), path)
+
+
+def _pack(name, textures, root):
+    """Returns the sheet, and describes its regions in `root`."""
     images, frames = zip(*map(_cut_out, textures))
     packed = packing.pack([(image.width + 2 * EXTRUSION, image.height + 2 * EXTRUSION) for image in images])
     if packed is None:
@@ -44,12 +84,15 @@ def _compose(name, textures, path):
     size, places = packed
 
     sheet = Image.new("RGBA", size)
-    root = ElementTree.Element("TextureAtlas", imagePath=f"{name}.png")
     for texture, image, frame, (x, y) in zip(textures, images, frames, places):
         sheet.paste(_extruded(image), (x, y))
-        region = dict(name=texture.name, x=x + EXTRUSION, y=y + EXTRUSION, width=image.width, height=image.height)
-        ElementTree.SubElement(root, "SubTexture", {**region, **frame})
-    described_png.save(sheet, to_text(root), path)
+        _describe(root, texture, image, frame, x + EXTRUSION, y + EXTRUSION)
+    return sheet
+
+
+def _describe(parent, texture, image, frame, x, y):
+    region = dict(name=texture.name, x=x, y=y, width=image.width, height=image.height)
+    ElementTree.SubElement(parent, "SubTexture", {**region, **frame})
 
 
 def _cut_out(texture):
