@@ -16,7 +16,6 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
-#include <malloc.h>
 
 namespace host {
 
@@ -29,6 +28,8 @@ namespace fs = std::filesystem;
 constexpr const char* TITLE = "Zun Cricket";
 constexpr Size DESIGN_SIZE{768, 1024};
 constexpr Size SMALLEST_WINDOW{120, 120};
+/// Once the picture has stood still for so long, nobody will see a slow frame.
+constexpr int STILL_FRAMES_FOR_WARMING_UP = 15;
 
 fs::path findPackage() {
     fs::path folder = FolderPackage::defaultFolder();
@@ -48,13 +49,6 @@ std::shared_ptr<Database> openSandboxDatabase(const Options& options) {
         System::instance().trace(fmt::format("The services will forget this run, since {}.", error.what()));
         return std::make_shared<Database>();
     }
-}
-
-/// Left to itself, the allocator learns to keep blocks as large as a picture in its heap, where they stay resident
-/// after the picture has gone.
-void returnLargeBlocksToSystem() {
-    constexpr int LARGE_BLOCK_BYTES = 256 << 10;
-    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
 }
 
 /// The design size, or as much of it as leaves room for the window's frame.
@@ -96,7 +90,6 @@ DesktopHost::DesktopHost(const Options& options)
       _window(_video, TITLE, options.size.value_or(defaultWindowSize())),
       _screen(screenFor(_window.pixelSize())),
       _device(std::make_shared<DesktopDevice>(options.device, options.online)) {
-    returnLargeBlocksToSystem();
     SDL_SetWindowMinimumSize(_window.handle(), SMALLEST_WINDOW.width, SMALLEST_WINDOW.height);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 
@@ -133,7 +126,10 @@ void DesktopHost::runFrame() {
         handle(event);
     for (; steps > 0 && !_device->exitRequested(); --steps)
         FrameLoop::instance().step();
-    drawIfChanged();
+    _stillFrames = drawIfChanged() ? 0 : std::min(_stillFrames + 1, STILL_FRAMES_FOR_WARMING_UP);
+    if (_stillFrames == STILL_FRAMES_FOR_WARMING_UP)
+        _renderer.warmUp();
+    _heap.tend(FrameLoop::instance().elapsedMilliseconds());
 }
 
 void DesktopHost::run() {
@@ -201,17 +197,18 @@ Point DesktopHost::stagePoint(int windowX, int windowY) const {
             (windowY - area.y) * stage.stageHeight() / area.height};
 }
 
-void DesktopHost::drawIfChanged() {
+bool DesktopHost::drawIfChanged() {
     if (_window.isMinimised())
-        return;
+        return false;
     Stage::instance().paint(_painted);
     if (!std::exchange(_windowNeedsDrawing, false) && _painted == _shown)
-        return;
+        return false;
     std::swap(_painted, _shown);
     // Lets go of the last scene's sheets before the next one's are loaded.
     _painted.clear();
     _renderer.draw(_shown, _screen, letterbox(_screen, _window.pixelSize()));
     _window.present();
+    return true;
 }
 
 } // namespace host

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/desktop/DesktopDevice.h"
+#include "host/desktop/HeapKeeper.h"
 #include "host/desktop/Options.h"
 #include "host/desktop/Pacer.h"
 #include "host/graphics/Renderer.h"
@@ -36,8 +37,9 @@ private:
     void handleKey(const SDL_KeyboardEvent& event);
     void touch(platform::TouchPhase phase, int windowX, int windowY);
     platform::Point stagePoint(int windowX, int windowY) const;
-    void drawIfChanged();
+    bool drawIfChanged();
 
+    HeapKeeper _heap;
     std::filesystem::path _packageFolder;
     std::filesystem::path _dataFolder;
     VideoSystem _video{VideoSystem::Kind::Display};
@@ -49,6 +51,7 @@ private:
     platform::DrawList _painted;
     platform::DrawList _shown;
     bool _windowNeedsDrawing = true;
+    int _stillFrames = 0;
 };
 
 } // namespace host

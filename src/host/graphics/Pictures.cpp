@@ -19,11 +19,22 @@ Surface own(SDL_Surface* surface) {
     return {surface, SDL_FreeSurface};
 }
 
-Surface loadRgba(std::string_view bytes) {
-    Surface surface = own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        return own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    return surface;
+Surface load(std::string_view bytes) {
+    return own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+}
+
+/// A surface that borrows the bitmap's pixels.
+Surface surfaceOver(Bitmap& bitmap) {
+    return own(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height,
+                                                  BYTES_PER_PIXEL * 8, bitmap.width * BYTES_PER_PIXEL,
+                                                  SDL_PIXELFORMAT_RGBA32));
+}
+
+void premultiply(SDL_Surface& rgba) {
+    // SDL premultiplies this one format only. It has its alpha in the same byte, and the other three are treated alike.
+    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
+    SDL_PremultiplyAlpha(rgba.w, rgba.h, SDL_PIXELFORMAT_ARGB8888, rgba.pixels, rgba.pitch, SDL_PIXELFORMAT_ARGB8888,
+                         rgba.pixels, rgba.pitch);
 }
 
 bool isPngOrJpeg(std::string_view bytes) {
@@ -33,29 +44,29 @@ bool isPngOrJpeg(std::string_view bytes) {
 } // namespace
 
 std::optional<Bitmap> SdlImageDecoder::decode(std::string_view bytes) const {
-    const Surface surface = isPngOrJpeg(bytes) ? loadRgba(bytes) : own(nullptr);
-    if (!surface)
+    const Surface source = isPngOrJpeg(bytes) ? load(bytes) : own(nullptr);
+    if (!source)
         return std::nullopt;
-    const int pitch = surface->w * BYTES_PER_PIXEL;
-    Bitmap bitmap{surface->w, surface->h};
-    bitmap.pixels.resize(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(surface->h));
-    // SDL premultiplies this one format only. It has its alpha in the same byte, and the other three are treated alike.
-    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
-    SDL_PremultiplyAlpha(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), pitch);
+    Bitmap bitmap{source->w, source->h};
+    bitmap.pixels.resize(static_cast<std::size_t>(source->w) * static_cast<std::size_t>(source->h) * BYTES_PER_PIXEL);
+    const Surface target = surfaceOver(bitmap);
+    SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(source.get(), nullptr, target.get(), nullptr) != 0)
+        return std::nullopt;
+    // Plain red, green and blue is opaque, but for a colour key, whose pixels were left out.
+    if (source->format->Amask != 0 || source->format->palette)
+        premultiply(*target);
     return bitmap;
 }
 
 void setWindowIcon(GlWindow& window, std::string_view bytes) {
-    if (const Surface icon = loadRgba(bytes))
+    if (const Surface icon = load(bytes))
         SDL_SetWindowIcon(window.handle(), icon.get());
 }
 
 void savePng(const Bitmap& bitmap, const std::filesystem::path& path) {
-    // The surface only borrows the pixels, and saving only reads them.
-    const Surface surface = own(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(bitmap.pixels.data()), bitmap.width, bitmap.height, BYTES_PER_PIXEL * 8,
-        bitmap.width * BYTES_PER_PIXEL, SDL_PIXELFORMAT_RGBA32));
+    // Saving only reads the pixels.
+    const Surface surface = surfaceOver(const_cast<Bitmap&>(bitmap));
     if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0)
         throw std::runtime_error(fmt::format("cannot write {}: {}", path.string(), SDL_GetError()));
 }

@@ -112,6 +112,20 @@ std::vector<GLushort> indicesOfFullBatch() {
     return indices;
 }
 
+/// One batch of that kind, a pixel large.
+DrawList sampleOf(Shader::Kind kind) {
+    // Drivers compile apart for sheets whose sides are powers of two, as few of ours are.
+    constexpr int SIDE = 3;
+    constexpr DrawList::Corners PIXEL{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+    const Bitmap blank{SIDE, SIDE, std::vector<std::uint8_t>(BYTES_PER_PIXEL * SIDE * SIDE)};
+    const DrawList::State state{.filter = kind.filtered ? std::optional(ColorMatrix()) : std::nullopt};
+    DrawList list;
+    list.add(PIXEL, nullptr, state);
+    for (std::size_t count = 0; count < kind.sheets; ++count)
+        list.add(PIXEL, Texture::fromBitmap(blank)->sheet(), state);
+    return list;
+}
+
 } // namespace
 
 /// All that the renderer keeps on the graphics device.
@@ -150,6 +164,15 @@ public:
         fillBuffer(GL_ARRAY_BUFFER, list.quads(), GL_STREAM_DRAW);
         for (const auto& batch : list.batches())
             drawBatch(batch, target);
+    }
+
+    void warmUpNextShader() {
+        for (const bool filtered : {false, true}) {
+            for (std::size_t sheets = 0; sheets <= DrawList::SHEETS_PER_BATCH; ++sheets) {
+                if (const Shader::Kind kind{sheets, filtered}; !_shaders.contains(kind))
+                    return rehearse(sampleOf(kind));
+            }
+        }
     }
 
 private:
@@ -211,6 +234,12 @@ private:
         draw(*sheet->drawing, texture.asTarget(), Backdrop::Clear);
     }
 
+    void rehearse(const DrawList& sample) {
+        loadSheets(sample);
+        draw(sample, {{0, 0, 1, 1}, {}}, Backdrop::Black);
+        glFlush();
+    }
+
     void drawBatch(const DrawList::Batch& batch, const Target& target) {
         const auto& [clip, filter, erases] = batch.state;
         const Shader::Kind kind{batch.sheets.size(), filter.has_value()};
@@ -257,6 +286,10 @@ Bitmap Renderer::capture(const DrawList& list, Size size) {
     bitmap.pixels.resize(texture.bytes());
     glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     return bitmap;
+}
+
+void Renderer::warmUp() {
+    _gpu->warmUpNextShader();
 }
 
 void Renderer::finish() {

@@ -18,6 +18,9 @@ public:
     void draw(const platform::DrawList& list, Size listSize, const platform::Rect& area);
     /// Draws a list on black, away from the window, and reads the pixels back.
     platform::Bitmap capture(const platform::DrawList& list, Size size);
+    /// A driver compiles a shader when it first draws with it, which can take a tenth of a second. Each call has it do
+    /// that for one more, ahead of need. The window shows nothing of it, as long as draw() comes before present().
+    void warmUp();
     /// Waits until the graphics device has done all that it was asked to.
     static void finish();
 

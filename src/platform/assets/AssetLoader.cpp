@@ -16,7 +16,7 @@ namespace platform {
 namespace {
 
 /// Few enough that a frame stays short, so that a loading bar keeps moving.
-constexpr std::size_t FILES_PER_FRAME = 16;
+constexpr std::size_t FILES_PER_FRAME = 48;
 
 template <class T>
 using ByName = std::map<std::string, T, std::less<>>;

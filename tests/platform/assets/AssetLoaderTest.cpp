@@ -61,7 +61,7 @@ TEST_F(Loading, APageOfAnAtlasIsUnpackedWhenDrawnAndMustHaveItsStatedSize) {
 }
 
 TEST_F(Loading, CompletesOnceOnALaterFrameThoughFilesFail) {
-    for (int index = 0; index < 40; ++index)
+    for (int index = 0; index < 100; ++index)
         enqueue("data" + std::to_string(index) + ".json", index == 0 ? "{broken" : "[1]");
     loader.enqueue("missing.mp3");
     load();
@@ -70,7 +70,7 @@ TEST_F(Loading, CompletesOnceOnALaterFrameThoughFilesFail) {
 
     EXPECT_TRUE(std::ranges::is_sorted(progress));
     EXPECT_EQ(std::ranges::count(progress, 1.0), 1);
-    EXPECT_EQ(loader.getJson("data39").size(), 1U);
+    EXPECT_EQ(loader.getJson("data99").size(), 1U);
     EXPECT_TRUE(loader.getJson("data0").isNull());
     EXPECT_TRUE(host.system().traced("missing.mp3"));
     EXPECT_TRUE(host.system().traced("data0"));
