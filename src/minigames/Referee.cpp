@@ -77,7 +77,7 @@ bool Referee::judgeDuel(bool inProgress) {
 
 void Referee::continueVictory() {
     if (board().outcome() != Outcome::Won)
-        sdkController::FlurryManager::instance().moves = _battle.moveUsed();
+        sdkController::FlurryManager::instance().MOVES = _battle.moveUsed();
     board().setOutcome(Outcome::Won);
 
     if (_battle.moveUsed() > 0)

@@ -58,7 +58,7 @@ public:
     explicit FlurryManager(platform::SingletonKey);
 
     /// The moves that were left when the level's objectives were completed, for LEVEL_MOVES.
-    int moves = 0;
+    int MOVES = 0;
 
     /// Logs the event with {eventParam: value} or, without a value, with {eventName: name}.
     void logEventWithParams(std::string_view event, std::string_view name, std::string_view value = {});

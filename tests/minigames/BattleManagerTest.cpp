@@ -137,18 +137,18 @@ TEST_F(Turns, MovesLeftAtAWinBecomeScoreAndBonusBlocks) {
     EXPECT_EQ(level->endRequests()[0]["won"], true);
     EXPECT_EQ(level->endRequests()[0]["stars"], battle().stars());
     EXPECT_THAT(hub().logicManager().getBlocksWithProperty(BlockProperties::DESTROY_ACTION), IsEmpty());
-    EXPECT_EQ(sdkController::FlurryManager::instance().moves, 3);
+    EXPECT_EQ(sdkController::FlurryManager::instance().MOVES, 3);
 }
 
 TEST_F(Turns, AWinWithTheLastMoveHasNoBonusAndMayHaveNoStar) {
     start({.board = twoMoveBoard(), .moves = 1}, {{.type = "red", .count = 3}});
-    sdkController::FlurryManager::instance().moves = 7;
+    sdkController::FlurryManager::instance().MOVES = 7;
     playRedsQuietly();
 
     ASSERT_EQ(level->endRequests().size(), 1);
     EXPECT_EQ(level->endRequests()[0]["won"], true);
     EXPECT_EQ(level->endRequests()[0]["stars"], 0);
-    EXPECT_EQ(sdkController::FlurryManager::instance().moves, 0);
+    EXPECT_EQ(sdkController::FlurryManager::instance().MOVES, 0);
     popup(PopupNames::END_GAME_POPUP);
 }
 

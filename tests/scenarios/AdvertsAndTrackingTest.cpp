@@ -2,6 +2,9 @@
 #include "platform/services/Analytics.h"
 #include "support/GameTest.h"
 #include "zun/config/BuildSettings.h"
+#include "zun/config/CommandNames.h"
+#include "zun/data/UserModel.h"
+#include "zun/event/GameEventDispatcher.h"
 
 using namespace platform;
 using enum host::DeviceKind;
@@ -11,7 +14,21 @@ using testing::IsEmpty;
 
 namespace {
 
-using AdvertsAndTracking = test::GameTest;
+class AdvertsAndTracking : public test::GameTest {
+protected:
+    /// Each event's name, followed by its parameters.
+    std::vector<std::string> loggedEvents() {
+        std::vector<std::string> events;
+        for (const Value& call : script().calls("analytics.log"))
+            events.push_back(call["event"].toText() + toJson(call["parameters"]));
+        return events;
+    }
+
+    void loseLevel() {
+        host().advance(3);
+        zun::GameEventDispatcher::instance().execute(zun::CommandNames::END_GAME_COMMAND);
+    }
+};
 
 /// The sandbox forgets keys at once, so this one stands in for it.
 struct KeyKeeper : Analytics {
@@ -73,9 +90,7 @@ TEST_F(AdvertsAndTracking, AWonLevelLeavesItsTrailAndTheBackgroundClosesTheRecor
                 ElementsAre("interstitial map_selection", "interstitial map_selection", "moreGames default",
                             "interstitial result_screen"));
     EXPECT_EQ(storedProfile()["coins"], 100);
-    std::vector<std::string> events;
-    for (const Value& call : script().calls("analytics.log"))
-        events.push_back(call["event"].toText() + toJson(call["parameters"]));
+    const auto events = loggedEvents();
     EXPECT_THAT(events, Contains(R"(Home{"eventName":"Play"})"));
     EXPECT_THAT(events, Contains(R"(Level_Start{"eventParam":"1"})"));
     EXPECT_THAT(events, Contains(R"(Level_Moves{"LevelNo":"1","moves":"0"})"));
@@ -85,6 +100,52 @@ TEST_F(AdvertsAndTracking, AWonLevelLeavesItsTrailAndTheBackgroundClosesTheRecor
     host().device().dispatch(Device::ACTIVATE);
     EXPECT_EQ(script().callNames("analytics.").back(), "analytics.close");
     EXPECT_EQ(script().calls("analytics.open").size(), 1U);
+}
+
+TEST_F(AdvertsAndTracking, ALostLevelTellsHowEachOfferWasAnswered) {
+    launchToMap();
+    game->playLevel(1);
+    script().forgetCalls();
+    loseLevel();
+    answer("buyMovesPopup", "buyMoves");
+    loseLevel();
+    answer("buyMovesPopup", "exitButton");
+    popup("replayGamePopup");
+
+    const auto* end = R"(Level_End{"eventParam":"1"})";
+    const auto* fail = R"(Level_Fail{"eventParam":"1"})";
+    EXPECT_THAT(loggedEvents(), ElementsAre(end, fail, R"(Level_Fail_KeepPlaying{"levelNo":1})", end, fail,
+                                            R"(Level_Fail_EndGame{"eventParam":"1"})"));
+    EXPECT_THAT(script().arguments("adverts.show", "advert"), ElementsAre("interstitial replay_screen"));
+}
+
+TEST_F(AdvertsAndTracking, TheMapsButtonsAndTheConnectionLeaveTheirTrail) {
+    launchToMap();
+    user().setEnergy(3);
+    script().forgetCalls();
+    const auto open = [this](std::string_view button) {
+        host().advance(1);
+        player().tap(button);
+    };
+    open("coinButton");
+    answer("buyCoins", "closeButton");
+    open("inboxButton");
+    answer("messages", "closeButton");
+    open("heardButton");
+    answer("askForLives", "buyLivesButton");
+    open("heardButton");
+    answer("askForLives", "fbButton");
+    popup("fbConnectionInProgress");
+    answerSheet("cancel");
+    popup("fbConnectedError");
+
+    const auto* addLife = R"(Map_Screen{"eventParam":"Add_Life"})";
+    EXPECT_THAT(loggedEvents(),
+                ElementsAre(R"(Map_Screen{"eventParam":"Add_Coins"})", R"(Map_Screen{"eventParam":"Messages"})",
+                            addLife, R"(Add_Life{"eventName":"Buy_1"})", addLife,
+                            R"(FB_Connect_Status{"eventName":"Fail"})"));
+    EXPECT_THAT(script().arguments("adverts.show", "advert"),
+                ElementsAre("interstitial ask_for_life", "interstitial ask_for_life"));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "support/EventLog.h"
 #include "support/LevelTest.h"
 #include "zun/Main.h"
 #include "zun/config/CommandNames.h"
@@ -282,6 +283,17 @@ TEST_F(QuitLevel, WhatTheLevelReportsAfterAQuitIsIgnored) {
     expectPlainMap();
     EXPECT_EQ(player().get("mapScene"), map);
     EXPECT_EQ(storedLevel(34)["unlocked"], false);
+}
+
+TEST_F(QuitLevel, ALevelThatIsLeftDuringItsBonusDoesNotLeaveTheHudLocked) {
+    // The level runs on for half a second after a quit, which is time enough for its bonus to begin.
+    enterLevel(33, 2, 3);
+    const test::EventLog locks(GameEventDispatcher::instance(), {EventList::LOCK_HUD});
+    level->swipe({1, 1}, {1, 0});
+    player().waitUntil([&] { return locks.count(EventList::LOCK_HUD) > 0; }, "the bonus");
+    level->leave();
+
+    expectPlainMap();
 }
 
 TEST_F(QuitLevel, AWinUnderTheQuestionStands) {

@@ -49,6 +49,26 @@ TEST_F(Settings, TheNotificationSwitchIsSavedAndTheSupportPageNeedsANetwork) {
     EXPECT_THAT(host().device().openedUrls(), ElementsAre(EndsWith("/support/")));
 }
 
+TEST_F(Settings, TheSocialButtonLogsInAndOutOnEveryEdition) {
+    for (const auto device : {Android, Ios, Kindle}) {
+        options = {.device = device};
+        launchToMap();
+        EXPECT_EQ(openSettings().textOf("fbButton/label"), "Login to Facebook");
+        player().tap("fbButton");
+        answerSheet("confirm");
+        answer("fbConnectedConfirm", "okButton");
+        answer("sendGiftPopup", "closeButton");
+        EXPECT_EQ(frontPopup(), "");
+        EXPECT_EQ(storedProfile()["fbAuth"], true);
+
+        EXPECT_EQ(openSettings().textOf("fbButton/label"), "Facebook logout");
+        player().tap("fbButton");
+        answer("facebookConnectionPopup", "closeButton");
+        EXPECT_EQ(frontPopup(), "");
+        EXPECT_EQ(storedProfile()["fbAuth"], false);
+    }
+}
+
 TEST_F(Settings, GoogleSignsInByItselfUntilThePlayerSignsOut) {
     launchToMap();
     EXPECT_TRUE(signedIn());

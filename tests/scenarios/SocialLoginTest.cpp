@@ -2,6 +2,7 @@
 #include "platform/ui/Console.h"
 #include "support/SocialTest.h"
 #include "zun/config/BuildSettings.h"
+#include "zun/config/CommandNames.h"
 #include "zun/config/GlobalConfig.h"
 #include "zun/data/UserModel.h"
 #include "zun/event/EventList.h"
@@ -155,6 +156,37 @@ TEST_F(SocialLogin, AWinGoesOntoTheLevelsBoardAndAFailedReadKeepsTheOldRows) {
     restartToTitle();
     host().advance(1);
     EXPECT_EQ(*LeaderboardManager::instance().getLevelLeaderboards(0), rows);
+}
+
+TEST_F(SocialLogin, EveryEndOfALevelIsCopiedAndOnlyAWinIsPosted) {
+    const struct {
+        std::string_view command;
+        Value request;
+        std::vector<std::string> backendCalls, posts;
+    } endings[] = {
+        {CommandNames::END_GAME_COMMAND,
+         Value::map({{"won", true}}),
+         {"backend.saveScore", "backend.insert"},
+         {"me/zunzorvelklq:complete"}},
+        {CommandNames::END_GAME_COMMAND, Value::map({{"won", false}}), {"backend.insert"}, {}},
+        {CommandNames::END_GAME_COMMAND, Value::map({{"exitGame", true}}), {"backend.insert"}, {}},
+        {CommandNames::EXIT_GAME_COMMAND, Value::map({{"won", true}}), {"backend.saveScore", "backend.insert"}, {}},
+        {CommandNames::EXIT_GAME_COMMAND, Value::map({{"won", false}}), {"backend.insert"}, {}},
+    };
+    for (const auto& ending : endings) {
+        options = {};
+        launchConnected();
+        game->playLevel(1);
+        host().advance(3);
+        script().forgetCalls();
+        GameEventDispatcher::instance().execute(ending.command, ending.request);
+        host().advance(1);
+
+        SCOPED_TRACE(std::string(ending.command) + toJson(ending.request));
+        EXPECT_EQ(script().callNames("backend."), ending.backendCalls);
+        EXPECT_EQ(script().arguments("social.post", "path"), ending.posts);
+        EXPECT_THAT(script().arguments("backend.saveScore", "board"), testing::Each("level_0"));
+    }
 }
 
 TEST_F(SocialLogin, TheConsoleCreatesABoardForEveryLevel) {

@@ -3,11 +3,10 @@
 #include "platform/core/Clock.h"
 #include "sdkController/FlurryManager.h"
 #include "utils/Debug.h"
-#include "zun/config/CommandNames.h"
+#include "zun/command/SceneFlow.h"
 #include "zun/config/ControllerNames.h"
 #include "zun/config/GlobalConfig.h"
 #include "zun/config/PopupNames.h"
-#include "zun/config/SceneNames.h"
 #include "zun/controller/ControllerFactory.h"
 #include "zun/data/UserModel.h"
 #include "zun/event/EventList.h"
@@ -91,6 +90,8 @@ void EndGameCommand::execute(const Value& request) {
 
     utils::Debug::log(fmt::format("END GAME: won: {} score: {} stars: {}", won, score, stars));
     GameEventDispatcher::instance().dispatch(EventList::LOCK_HUD, Value::map({{"unlock", true}}));
+    if (won)
+        RemoteManager::instance().saveLevelScore(_levelIndex, score);
     logLevelEvent(FlurryManager::LEVEL_END);
     if (won)
         win(score, stars);
@@ -123,7 +124,6 @@ void EndGameCommand::logLevelEvent(std::string_view event) const {
 
 void EndGameCommand::win(int score, int stars) {
     _phase = Phase::Leaving;
-    RemoteManager::instance().saveLevelScore(_levelIndex, score);
     LeaderboardManager::instance().addMyScore(_levelIndex, score);
 
     UserModel& user = GlobalConfig::userModel();
@@ -135,7 +135,7 @@ void EndGameCommand::win(int score, int stars) {
     auto& analytics = FlurryManager::instance();
     logLevelEvent(FlurryManager::LEVEL_COMPLETE);
     analytics.logEventWithObject(FlurryManager::LEVEL_MOVES, Value::map({{"LevelNo", std::to_string(_levelIndex + 1)},
-                                                                         {"moves", std::to_string(analytics.moves)}}));
+                                                                         {"moves", std::to_string(analytics.MOVES)}}));
 }
 
 void EndGameCommand::showResult(int score, int stars) {
@@ -226,10 +226,7 @@ Value EndGameCommand::replayData(bool replay) const {
 
 void EndGameCommand::returnToMap(const Value& sceneData) {
     _level.reset();
-    auto& bus = GameEventDispatcher::instance();
-    bus.execute(CommandNames::MANAGE_PRELOADER_COMMAND, Value::map({{"show", true}}));
-    bus.execute(CommandNames::CUSTOMIZE_HUD_COMMAND, Value::map({{"sceneName", SceneNames::MAP_SCENE}}));
-    bus.executeChangeSceneCommand(SceneNames::MAP_SCENE, {}, sceneData);
+    SceneFlow::returnToMap(sceneData);
 }
 
 } // namespace zun

@@ -4,7 +4,6 @@
 #include "platform/services/Device.h"
 #include "zun/config/BuildSettings.h"
 #include "zun/config/GlobalConfig.h"
-#include "zun/gameCenters/GameCenterManager.h"
 
 #include <algorithm>
 
@@ -100,7 +99,7 @@ void AchivmentManager::checkAchivmentRequirements(Type type, int value) {
         if (model.achivmentType != type || model.status || !isMet(model, value))
             continue;
         if (const auto* id = platformIdOf(model))
-            GameCenterManager::instance().unlockAchievement(*id);
+            dispatch(EARNED, *id);
         model.status = true;
     }
 }

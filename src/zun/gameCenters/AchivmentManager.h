@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/EventDispatcher.h"
 #include "platform/core/Singletons.h"
 
 #include <string>
@@ -20,9 +21,13 @@ struct AchivmentModel {
     bool status = false;
 };
 
-/// Tests the achievements whenever the game reports something, and unlocks those that are met in the game centre.
-class AchivmentManager : public platform::Singleton<AchivmentManager> {
+/// Tests the achievements whenever the game reports something, and announces those that are met.
+/// The profile reports to it, so it knows nothing of the game centres: their manager listens.
+class AchivmentManager : public platform::EventDispatcher, public platform::Singleton<AchivmentManager> {
 public:
+    /// Data: the achievement's id on this platform. It is never sent on a platform without a game centre.
+    static constexpr std::string_view EARNED = "achivmentEarned";
+
     enum Type {
         PLAY_LEVEL_COUNT = 1,
         PLAY_LEVEL_IN_REGION,

@@ -3,6 +3,7 @@
 #include "platform/services/Device.h"
 #include "zun/config/GlobalConfig.h"
 #include "zun/data/UserModel.h"
+#include "zun/gameCenters/AchivmentManager.h"
 #include "zun/gameCenters/GameCenterController.h"
 #include "zun/gameCenters/GooglePlayGameServicesController.h"
 #include "zun/gameCenters/KindlaGameCircleController.h"
@@ -18,6 +19,8 @@ void GameCenterManager::start(SingletonKey) {
         gameCenterController = create<KindlaGameCircleController>();
     else if (Device::instance().isAndroid())
         gameCenterController = create<GooglePlayGameServicesController>();
+
+    AchivmentManager::instance().addListener(AchivmentManager::EARNED, this, &GameCenterManager::onAchievementEarned);
 
     // The Kindle controller signs in by itself, once its service is ready.
     if (GlobalConfig::userModel().initGameCenter() && !GlobalConfig::isKindla())
@@ -55,6 +58,10 @@ void GameCenterManager::showAchivments() {
 void GameCenterManager::unlockAchievement(std::string_view id) {
     if (gameCenterController)
         gameCenterController->unlockAchievement(id);
+}
+
+void GameCenterManager::onAchievementEarned(const Value& id) {
+    unlockAchievement(id.toText());
 }
 
 void GameCenterManager::addPointsToLeaderboard(int points, int regionId) {

@@ -22,7 +22,7 @@ public:
     };
 
     explicit GameCenterManager(platform::SingletonKey) {}
-    /// Chooses the controller, and signs in a player who was signed in before.
+    /// Chooses the controller, begins to unlock what the player earns, and signs in a player who was signed in before.
     void start(platform::SingletonKey);
 
     /// Null on a platform without a game centre.
@@ -43,6 +43,9 @@ public:
     /// For the controllers.
     void signInComplete() { dispatch(SIGN_IN_SUCCEEDED); }
     void signOutComplete() { dispatch(SIGNED_OUT); }
+
+private:
+    void onAchievementEarned(const platform::Value& id);
 };
 
 } // namespace zun

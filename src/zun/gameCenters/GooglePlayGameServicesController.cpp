@@ -81,7 +81,9 @@ void GooglePlayGameServicesController::postRegionScore(std::size_t regionIndex, 
 }
 
 void GooglePlayGameServicesController::onSignedIn() {
-    completeSignIn();
+    log("Signed in.");
+    GameCenterManager::instance().signInComplete();
+    GlobalConfig::userModel().setInitGameCenter(true);
     const auto& ids = BuildSettings::instance().googleGames.achievementIds;
     if (checkAuthentication())
         _service->loadAchievements({ids.begin(), ids.end()});

@@ -67,10 +67,6 @@ GlobalAssetManager& assets() {
     return GlobalAssetManager::instance();
 }
 
-ServiceFacebook& socialNetwork() {
-    return RemoteManager::instance().serviceFacebook();
-}
-
 void fitStageToScreen() {
     Stage::instance().setStageSize(ScreenSize::SCREEN_WIDTH, ScreenSize::screenHeight());
 }

@@ -4,6 +4,7 @@
 #include "platform/core/System.h"
 #include "platform/storage/Store.h"
 #include "utils/Debug.h"
+#include "zun/command/SceneFlow.h"
 #include "zun/config/CommandNames.h"
 #include "zun/config/GlobalConfig.h"
 #include "zun/config/PopupNames.h"
@@ -61,7 +62,7 @@ Backend::Collection playersCopies() {
 
 void showRestoredProfile() {
     auto& bus = GameEventDispatcher::instance();
-    bus.execute(CommandNames::MANAGE_PRELOADER_COMMAND, Value::map({{"show", true}}));
+    SceneFlow::showPreloader();
     bus.executeChangeSceneCommand({});
     bus.execute(CommandNames::UPDATE_HARD_CURRENCY_COMAND, Value::map({{"hc", 0}}));
     bus.dispatch(EventList::REFILL_FINISHED);

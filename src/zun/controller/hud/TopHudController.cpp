@@ -60,7 +60,7 @@ void TopHudController::showLives() {
 }
 
 void TopHudController::showInboxCount() {
-    _currentView->messageLabel().setText(std::to_string(RemoteManager::instance().serviceFacebook().getGifts().size()));
+    _currentView->messageLabel().setText(std::to_string(socialNetwork().getGifts().size()));
 }
 
 void TopHudController::showCountdown(const Value& nextLifeTime) {

@@ -1,7 +1,7 @@
 #include "zun/controller/initScene/InitSceneController.h"
 
 #include "platform/services/Device.h"
-#include "zun/config/CommandNames.h"
+#include "zun/command/SceneFlow.h"
 #include "zun/config/SceneNames.h"
 #include "zun/event/GameEventDispatcher.h"
 #include "zun/payments/PaymentsController.h"
@@ -19,10 +19,6 @@ bool connectsToStoreOnTitle() {
     return device.isAndroid() || device.manufacturer().find("Macintosh") != std::string::npos;
 }
 
-void showPreloader(bool show) {
-    GameEventDispatcher::instance().execute(CommandNames::MANAGE_PRELOADER_COMMAND, Value::map({{"show", show}}));
-}
-
 } // namespace
 
 void InitSceneController::onCreated() {
@@ -34,7 +30,7 @@ void InitSceneController::init(const Value&) {
         PaymentsController::instance();
     _view->createView();
     _view->addListener(StartSceneView::START_GAME, this, &InitSceneController::onStartGame);
-    showPreloader(false);
+    SceneFlow::hidePreloader();
 }
 
 std::shared_ptr<BaseView> InitSceneController::currentView() const {
@@ -48,7 +44,7 @@ void InitSceneController::clean() {
 
 void InitSceneController::onStartGame() {
     _view->removeListeners(this);
-    showPreloader(true);
+    SceneFlow::showPreloader();
     GameEventDispatcher::instance().executeChangeSceneCommand(SceneNames::MAP_SCENE, {},
                                                               Value::map({{"firstInit", true}}));
 }

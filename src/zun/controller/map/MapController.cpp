@@ -3,6 +3,7 @@
 #include "platform/services/Device.h"
 #include "sdkController/ChartBoostManager.h"
 #include "sdkController/FlurryManager.h"
+#include "zun/command/SceneFlow.h"
 #include "zun/config/CommandNames.h"
 #include "zun/config/GlobalConfig.h"
 #include "zun/config/PopupNames.h"
@@ -53,7 +54,7 @@ void MapController::init(const Value& data) {
     if (data["rateUs"].toBool() && GlobalConfig::userModel().rateUsStatus())
         PopupFactory::instance().openPopup(PopupNames::RATE_US_POPUP);
 
-    GameEventDispatcher::instance().execute(CommandNames::MANAGE_PRELOADER_COMMAND, Value::map({{"show", false}}));
+    SceneFlow::hidePreloader();
     ChartBoostManager::instance().showInterstitial(ChartBoostManager::PLACEMENT_MAP);
 }
 
@@ -94,7 +95,7 @@ void MapController::enterLevel() {
     bus.executeChangeSceneCommand(SceneNames::MINIGAME_SCENE, Value::list({SceneNames::MINIGAME_SCENE_SD}),
                                   Value::map({{"levelNum", _currentLevelID}}));
     bus.execute(CommandNames::CUSTOMIZE_HUD_COMMAND, Value::map({{"sceneName", SceneNames::MINIGAME_SCENE}}));
-    bus.execute(CommandNames::MANAGE_PRELOADER_COMMAND, Value::map({{"show", true}}));
+    SceneFlow::showPreloader();
 }
 
 void MapController::offerBooster(std::string_view boosterId) {

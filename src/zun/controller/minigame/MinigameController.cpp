@@ -22,10 +22,11 @@
 #include "platform/core/Number.h"
 #include "platform/core/System.h"
 #include "utils/Debug.h"
-#include "zun/config/CommandNames.h"
+#include "zun/command/SceneFlow.h"
 #include "zun/config/GlobalConfig.h"
 #include "zun/config/SceneNames.h"
 #include "zun/config/ScreenSize.h"
+#include "zun/event/EventList.h"
 #include "zun/event/GameEventDispatcher.h"
 #include "zun/manager/GameSounds.h"
 #include "zun/manager/GlobalAssetManager.h"
@@ -92,10 +93,6 @@ int wholeNumberOf(const XmlElement* element, std::string_view attribute) {
     return element ? toInt(parseLeadingInt(element->attribute(attribute))) : 0;
 }
 
-void showPreloader(bool show) {
-    GameEventDispatcher::instance().execute(CommandNames::MANAGE_PRELOADER_COMMAND, Value::map({{"show", show}}));
-}
-
 } // namespace
 
 void MinigameController::onCreated() {
@@ -108,13 +105,13 @@ void MinigameController::onCreated() {
 
 void MinigameController::init(const Value& data) {
     registerSounds();
-    showPreloader(false);
+    SceneFlow::hidePreloader();
     _gameData->feedBlocksData = std::exchange(GlobalConfig::activeBoosters(), {});
 
     const std::string levelId = data["level"].textOr();
     // The scene change that has brought us here is still running, so the way back must wait.
     if (!buildLevel(levelId.empty() ? GlobalConfig::getLevelXML_id() : levelId))
-        _clock->delayCall(0, this, &MinigameController::returnToMap);
+        _clock->delayCall(0, this, [] { SceneFlow::returnToMap(); });
     GlobalConfig::setCurrentLevel(data["levelNum"].toInt());
 }
 
@@ -204,13 +201,6 @@ void MinigameController::bindPowerUps(const Player& player) {
         spell->initView(_currentView->powerUpSlot(slot++));
 }
 
-void MinigameController::returnToMap() {
-    GameEventDispatcher& bus = GameEventDispatcher::instance();
-    showPreloader(true);
-    bus.execute(CommandNames::CUSTOMIZE_HUD_COMMAND, Value::map({{"sceneName", SceneNames::MAP_SCENE}}));
-    bus.executeChangeSceneCommand(SceneNames::MAP_SCENE);
-}
-
 void MinigameController::onCheatChangeBlock(const Value& typeId) {
     // Replacing a cheat that still waits for its pick would lose its hold on the board.
     if (_minigame->anyActionsInProgress())
@@ -254,6 +244,8 @@ void MinigameController::showResultText(bool won) {
 void MinigameController::clean() {
     _clock->purge();
     GameEventDispatcher::instance().removeListeners(this);
+    // The bonus locks the top HUD until the win is reported, and a level that is left before then never reports it.
+    GameEventDispatcher::instance().dispatch(EventList::LOCK_HUD, Value::map({{"unlock", true}}));
     if (const auto cheat = std::exchange(_cheat, nullptr))
         cheat->clean();
     if (_battleManager) {

@@ -54,7 +54,6 @@ private:
     void buildBoard();
     void bindHud();
     void bindPowerUps(const minigames::Player& player);
-    void returnToMap();
     void onCheatChangeBlock(const platform::Value& typeId);
 
     std::shared_ptr<platform::Clock> _clock;

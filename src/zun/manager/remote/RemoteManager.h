@@ -34,4 +34,8 @@ private:
     ServiceWebAPI _serviceWebAPI;
 };
 
+inline ServiceFacebook& socialNetwork() {
+    return RemoteManager::instance().serviceFacebook();
+}
+
 } // namespace zun

@@ -34,10 +34,6 @@ T& partOf(const Sprite& root, std::string_view path) {
     return partOf<T>(*root.child<Sprite>(path.substr(0, slash)), path.substr(slash + 1));
 }
 
-ServiceFacebook& socialNetwork() {
-    return RemoteManager::instance().serviceFacebook();
-}
-
 } // namespace
 
 BasePopup::BasePopup() {

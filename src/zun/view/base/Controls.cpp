@@ -26,6 +26,14 @@ void setGreyedOut(Sprite& group, bool greyedOut) {
     group.setTouchable(!greyedOut);
 }
 
+ImagePtr showPortrait(Sprite& frame, Point position, const TexturePtr& texture, DisplayObject& placeholder) {
+    auto picture = frame.add<Image>(texture);
+    picture->setPosition(position);
+    picture->setSize(placeholder.width(), placeholder.height());
+    placeholder.setVisible(false);
+    return picture;
+}
+
 TextFieldPtr textLike(const TextField& field, std::string_view fontName, std::string_view text) {
     auto copy = create<TextField>(field.width(), field.height(), text, fontName, field.fontSize(), field.color());
     copy->setName(field.name());

@@ -4,8 +4,8 @@
 #include "zun/config/GlobalConfig.h"
 #include "zun/config/PopupNames.h"
 #include "zun/config/SceneNames.h"
-#include "zun/data/UserModel.h"
 #include "zun/manager/GameSounds.h"
+#include "zun/view/popup/Purse.h"
 
 using namespace platform;
 using sdkController::FlurryManager;
@@ -27,7 +27,7 @@ BuyMovesPopup::BuyMovesPopup() : BuyPopup(PopupNames::BUY_MOVES_POPUP) {
     addGreenButton(group("exitButton"), END_BUTTON_SIZE, &BuyMovesPopup::onCloseButtonHandler);
     addGreenButton(group("buyMoves"), BUY_BUTTON_SIZE, &BuyMovesPopup::onBuyMoves);
     setBodyText("text");
-    setBodyText("userHCv", std::to_string(GlobalConfig::userModel().coins()));
+    setBodyText("userHCv", Purse::balanceText());
 
     GameSounds::effects(SceneNames::COMMON).play("levelFail_01");
 }

@@ -37,7 +37,7 @@ EndGamePopup::EndGamePopup(const Value& data) : LevelPopup(PopupNames::END_GAME_
 
     logLevelEvent(FlurryManager::LEVEL_COMPLATE_NEXT);
     GameSounds::effects(SceneNames::COMMON).play("levelComplete_01");
-    RemoteManager::instance().serviceFacebook().graph(levelTitle());
+    socialNetwork().graph(levelTitle());
     ChartBoostManager::instance().showInterstitial(ChartBoostManager::PLACEMENT_RESULT_SCREEN);
 }
 

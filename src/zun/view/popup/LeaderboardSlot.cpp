@@ -51,12 +51,8 @@ LeaderboardSlot::LeaderboardSlot(SpritePtr slot, const LevelLeaderboardModel& en
 }
 
 void LeaderboardSlot::showPicture(const TexturePtr& texture) {
-    const auto placeholder = _slot->child("generic");
-    const auto picture = _slot->child<Sprite>("imgFrame")->add<Image>(texture);
-    picture->setName("picture");
-    picture->setPosition(PICTURE_POSITION);
-    picture->setSize(placeholder->width(), placeholder->height());
-    placeholder->setVisible(false);
+    Controls::showPortrait(*_slot->child<Sprite>("imgFrame"), PICTURE_POSITION, texture, *_slot->child("generic"))
+        ->setName("picture");
 }
 
 void LeaderboardSlot::showText(std::string_view fieldName, std::string_view name, std::string_view text) {
@@ -73,9 +69,8 @@ void LeaderboardSlot::onGiftHandler() {
     _slot->child("giftButton")->setVisible(false);
     if (!LocalNotificationManager::instance().isOnline())
         return;
-    ServiceFacebook& socialNetwork = RemoteManager::instance().serviceFacebook();
-    socialNetwork.sendRequest(_userId);
-    socialNetwork.graphGiveLive();
+    socialNetwork().sendRequest(_userId);
+    socialNetwork().graphGiveLive();
 }
 
 } // namespace zun

@@ -23,10 +23,6 @@ constexpr Point ACCEPT_ALL_BUTTON_SIZE{227, 100};
 constexpr Point LIST_SIZE{680, 405};
 constexpr double ROW_GAP = 1;
 
-ServiceFacebook& socialNetwork() {
-    return RemoteManager::instance().serviceFacebook();
-}
-
 /// A gift cannot be taken while the lives are full.
 bool mustWait(const GiftModel& request) {
     return request.type == GlobalConfig::FB_REQ_TYPE_GIFT &&

@@ -19,7 +19,7 @@ SendAskPopup::SendAskPopup()
 bool SendAskPopup::send(std::string_view friendIds) {
     if (friendIds.empty())
         return false;
-    RemoteManager::instance().serviceFacebook().askRequest(friendIds);
+    socialNetwork().askRequest(friendIds);
     return true;
 }
 

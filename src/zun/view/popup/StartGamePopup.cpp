@@ -1,5 +1,6 @@
 #include "zun/view/popup/StartGamePopup.h"
 
+#include "minigames/consts/BoosterNames.h"
 #include "sdkController/FlurryManager.h"
 #include "zun/config/FontNames.h"
 #include "zun/config/GlobalConfig.h"
@@ -18,7 +19,8 @@ namespace zun {
 
 namespace {
 
-constexpr std::array<std::string_view, GlobalConfig::BOOSTER_IDS.size()> BOOSTER_CODES{"feedA", "feedB", "feedC"};
+constexpr std::array BOOSTER_CODES{minigames::BoosterNames::RAINBOW, minigames::BoosterNames::EXTRA_MOVES,
+                                   minigames::BoosterNames::BLAST};
 
 } // namespace
 

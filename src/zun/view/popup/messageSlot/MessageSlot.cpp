@@ -44,11 +44,7 @@ void MessageSlot::addAcceptButton() {
 }
 
 void MessageSlot::showPicture(const TexturePtr& texture) {
-    const auto placeholder = _view->child("generic");
-    const auto picture = _view->child<Sprite>("picture")->add<Image>(texture);
-    picture->setPosition(PICTURE_POSITION);
-    picture->setSize(placeholder->width(), placeholder->height());
-    placeholder->setVisible(false);
+    Controls::showPortrait(*_view->child<Sprite>("picture"), PICTURE_POSITION, texture, *_view->child("generic"));
 }
 
 } // namespace zun

@@ -17,12 +17,11 @@ SendGiftPopup::SendGiftPopup()
           GlobalConfig::userModel().giftsSendFbids) {}
 
 bool SendGiftPopup::send(std::string_view friendIds) {
-    ServiceFacebook& socialNetwork = RemoteManager::instance().serviceFacebook();
     if (friendIds.empty()) {
-        socialNetwork.inviteFriends();
+        socialNetwork().inviteFriends();
     } else {
-        socialNetwork.sendRequest(friendIds);
-        socialNetwork.graphGiveLive();
+        socialNetwork().sendRequest(friendIds);
+        socialNetwork().graphGiveLive();
     }
     return true;
 }
