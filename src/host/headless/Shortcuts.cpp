@@ -1,5 +1,6 @@
 #include "host/headless/Shortcuts.h"
 
+#include "zun/command/SceneFlow.h"
 #include "zun/config/CommandNames.h"
 #include "zun/config/GlobalConfig.h"
 #include "zun/config/SceneNames.h"
@@ -13,9 +14,9 @@ namespace host::Shortcuts {
 namespace {
 
 void prepareFor(std::string_view sceneName) {
-    auto& bus = GameEventDispatcher::instance();
-    bus.execute(CommandNames::MANAGE_PRELOADER_COMMAND, Value::map({{"show", true}}));
-    bus.execute(CommandNames::CUSTOMIZE_HUD_COMMAND, Value::map({{"initHud", true}, {"sceneName", sceneName}}));
+    SceneFlow::showPreloader();
+    GameEventDispatcher::instance().execute(CommandNames::CUSTOMIZE_HUD_COMMAND,
+                                            Value::map({{"initHud", true}, {"sceneName", sceneName}}));
 }
 
 } // namespace
