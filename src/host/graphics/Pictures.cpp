@@ -37,8 +37,23 @@ void premultiply(SDL_Surface& rgba) {
                          rgba.pixels, rgba.pitch);
 }
 
+/// SDL_image reads on past the end of a PNG, so a false chunk length would keep it busy for gigabytes.
+bool chunksFit(std::string_view png) {
+    constexpr std::size_t SIGNATURE_BYTES = 8;
+    // A chunk's length and name come before its data, and its checksum after.
+    constexpr std::size_t FRAME_BYTES = 12;
+    for (std::size_t chunk = SIGNATURE_BYTES; chunk + FRAME_BYTES <= png.size();) {
+        Uint32 length = 0;
+        SDL_memcpy(&length, &png[chunk], sizeof length);
+        if (png.substr(chunk + sizeof length).starts_with("IEND"))
+            return true;
+        chunk += FRAME_BYTES + SDL_SwapBE32(length);
+    }
+    return false;
+}
+
 bool isPngOrJpeg(std::string_view bytes) {
-    return bytes.starts_with("\x89PNG") || bytes.starts_with("\xff\xd8");
+    return (bytes.starts_with("\x89PNG") && chunksFit(bytes)) || bytes.starts_with("\xff\xd8");
 }
 
 } // namespace

@@ -170,6 +170,11 @@ TEST(Pictures, DecodingPremultipliesAndRejectsWhatIsNoPicture) {
     EXPECT_THAT(decoder.decode(bytes).value().pixels, testing::ElementsAre(200, 100, 0, 255, 40, 20, 0, 51));
     EXPECT_FALSE(decoder.decode(bytes.substr(0, 40)));
     EXPECT_FALSE(decoder.decode(""));
+
+    constexpr std::size_t AFTER_HEADER = 33;
+    const std::clock_t start = std::clock();
+    EXPECT_FALSE(decoder.decode(bytes.substr(0, AFTER_HEADER) + "\x7f\xff\xff\xffzuNk" + bytes.substr(AFTER_HEADER)));
+    EXPECT_LT(std::clock() - start, CLOCKS_PER_SEC / 5) << "A chunk that claims two gigabytes is not to be read.";
 }
 
 } // namespace
