@@ -236,6 +236,10 @@ bool Hands::playMove() {
     return !boardWaits();
 }
 
+void Hands::tapGear() {
+    tapIfInReach("settingsButton");
+}
+
 void Hands::tapPowerUp() {
     if (const auto offered = GlobalConfig::getSkills(); !offered.empty())
         tapIfInReach(_dice.pick(offered));

@@ -35,6 +35,7 @@ public:
     void goOn();
     /// Whether the board took the swap.
     bool playMove();
+    void tapGear();
     void tapPowerUp();
     void tapCell();
     void swipeCells();

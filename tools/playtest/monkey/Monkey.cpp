@@ -132,16 +132,25 @@ void Monkey::meddle() {
 
 void Monkey::proveNotStuck() {
     const double deadline = seconds() + PROOF_SECONDS;
-    while (!_handset.host().device().exitRequested() && !answers(_hands.sight())) {
+    const auto attempt = _dice.oneIn(4) ? &Monkey::gearAnswers : &Monkey::answers;
+    while (!_handset.host().device().exitRequested() && !(this->*attempt)()) {
         if (seconds() > deadline)
             throw std::runtime_error("Nothing leads on from here.");
         _hands.wait();
     }
 }
 
-bool Monkey::answers(Sight sight) {
+bool Monkey::gearAnswers() {
+    if (const Sight sight = _hands.sight(); sight != Sight::Map && sight != Sight::Level)
+        return answers();
+    announce("try the gear");
+    _hands.tapGear();
+    return _hands.sight() == Sight::Fan;
+}
+
+bool Monkey::answers() {
     announce("look for a way on");
-    switch (sight) {
+    switch (const Sight sight = _hands.sight()) {
     case Sight::Popup:
         // A way out must be in sight: not every device has a back key.
         _dice.oneIn(2) ? _hands.goOn() : _hands.tapControl();

@@ -21,7 +21,9 @@ private:
     void meddle();
     /// Stops all mischief and plays on until the game answers as it should.
     void proveNotStuck();
-    bool answers(Sight sight);
+    /// Each makes one try. The game must take a move or change its screen, or else unfold the fan of its gear.
+    bool answers();
+    bool gearAnswers();
     void announce(std::string_view deed);
     double seconds() const;
 
