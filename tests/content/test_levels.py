@@ -1,11 +1,13 @@
 """Level sources: the XML that they become, and the rules that they must obey."""
 
 import sys
+import tomllib
 import unittest
 from pathlib import Path
 from xml.etree import ElementTree
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "content"))
+ROOT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tools" / "content"))
 
 from builder.levels import LevelError, faults, parse, to_xml
 
@@ -104,3 +106,26 @@ class LevelFile(unittest.TestCase):
                 found = list(faults(level(**changes), ICONS))
                 self.assertEqual(len(found), 1, found)
                 self.assertIn(complaint, found[0])
+
+
+class Tour(unittest.TestCase):
+    TUTORIALS = (0, 1, 2, 3, 4, 5, 10, 15, 20, 25, 30)
+
+    def setUp(self):
+        sources = (ROOT / "content" / "levels" / f"level_{index}.toml" for index in range(80))
+        self.levels = [parse(tomllib.loads(source.read_text(encoding="utf-8"))) for source in sources]
+
+    def test_no_two_levels_share_both_shape_and_objectives(self):
+        first_with = {}
+        for index, each in enumerate(self.levels):
+            design = frozenset(each.cells), frozenset(objective.target for objective in each.objectives)
+            with self.subTest(index):
+                self.assertEqual(first_with.setdefault(design, index), index)
+
+    def test_any_win_of_a_tutorial_earns_the_star_that_ends_it(self):
+        # A win has a move left, worth 100, or has played them all, each worth at least 6 where there is no cage.
+        for index in self.TUTORIALS:
+            tutorial = self.levels[index]
+            with self.subTest(index):
+                self.assertFalse(any(cell.caged for cell in tutorial.cells.values()))
+                self.assertLessEqual(tutorial.stars[0], min(100, 6 * tutorial.moves))
