@@ -28,7 +28,6 @@
 #include "zun/data/UserModel.h"
 #include "zun/event/GameEventDispatcher.h"
 #include "zun/manager/popup/PopupFactory.h"
-#include "zun/view/base/BasePopup.h"
 
 #include <fmt/format.h>
 

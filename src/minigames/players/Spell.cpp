@@ -24,9 +24,9 @@
 #include "zun/data/UserModel.h"
 #include "zun/event/EventList.h"
 #include "zun/event/GameEventDispatcher.h"
+#include "zun/event/PopupEvents.h"
 #include "zun/manager/GlobalAssetManager.h"
 #include "zun/manager/popup/PopupFactory.h"
-#include "zun/view/base/BasePopup.h"
 
 #include <algorithm>
 
@@ -136,8 +136,8 @@ void Spell::onUnlockPowerupHandler() {
 
 void Spell::offerStock(const Value& popupData) {
     const auto popup = PopupFactory::instance().openPopup(PopupNames::BUY_POWER_UP_POPUP, popupData);
-    popup->addListener(BasePopup::POPUP_HIDDEN, this, &Spell::onBuyPowerUpPopupHiddenHandler);
-    popup->addListener(BasePopup::GO_BUY_COINS, this, &Spell::onGoBuyCoinsHandler);
+    popup->addListener(PopupEvents::POPUP_HIDDEN, this, &Spell::onBuyPowerUpPopupHiddenHandler);
+    popup->addListener(PopupEvents::GO_BUY_COINS, this, &Spell::onGoBuyCoinsHandler);
     _offer = popup;
 }
 
@@ -148,7 +148,7 @@ void Spell::leaveOffer() {
 
 void Spell::onBuyPowerUpPopupHiddenHandler(const Value& outcome) {
     leaveOffer();
-    if (BasePopup::exitOf(outcome) == BasePopup::OK)
+    if (PopupEvents::exitOf(outcome) == PopupEvents::OK)
         setStock(GlobalConfig::MAX_POWERUP_AMOUNT);
 }
 

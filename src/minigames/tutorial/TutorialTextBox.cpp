@@ -6,9 +6,9 @@
 #include "platform/display/TouchEvent.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Scale9Image.h"
+#include "platform/ui/Theme.h"
 #include "zun/config/FontNames.h"
 #include "zun/manager/GlobalAssetManager.h"
-#include "zun/view/ZUNTheme.h"
 
 namespace minigames {
 
@@ -56,7 +56,7 @@ void TutorialTextBox::onCreated() {
     _field->setAutoScale(true);
     _field->setTouchable(false);
 
-    const auto button = add<Button>(zun::ZUNTheme::TEXT_BUTTON);
+    const auto button = add<Button>(Theme::TEXT_BUTTON);
     button->setName("tutorialContinue");
     button->setLabel("CONTINUE");
     button->setSize(BUTTON_AREA.width, BUTTON_AREA.height);

@@ -12,6 +12,9 @@ class ScrollBar;
 /// The application installs one with Singletons::install<Theme>(); controls made before that stay bare.
 class Theme {
 public:
+    /// The style of a button that shows a label and has no picture of its own.
+    static constexpr std::string_view TEXT_BUTTON = "textButton";
+
     virtual ~Theme() = default;
 
     virtual void style(Button& button, std::string_view styleName) const = 0;

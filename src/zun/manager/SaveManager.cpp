@@ -13,10 +13,10 @@
 #include "zun/data/UserModel.h"
 #include "zun/event/EventList.h"
 #include "zun/event/GameEventDispatcher.h"
+#include "zun/event/PopupEvents.h"
 #include "zun/manager/popup/PopupFactory.h"
 #include "zun/manager/remote/ApiCallbacks.h"
 #include "zun/manager/remote/RemoteManager.h"
-#include "zun/view/base/BasePopup.h"
 
 using namespace platform;
 
@@ -146,11 +146,11 @@ void SaveManager::onCopiesFound(const ApiResponseEvent& event) {
     copy->set("userHash", GlobalConfig::userHash());
     PopupFactory::instance()
         .openPopup(PopupNames::PROGRESS_POPUP, Value::map({{"progressObject", *copy}}))
-        ->addListener(BasePopup::POPUP_HIDDEN, this, &SaveManager::onProgressPopupHidden);
+        ->addListener(PopupEvents::POPUP_HIDDEN, this, &SaveManager::onProgressPopupHidden);
 }
 
 void SaveManager::onProgressPopupHidden(const Value& outcome) {
-    if (BasePopup::exitOf(outcome) == BasePopup::OK) {
+    if (PopupEvents::exitOf(outcome) == PopupEvents::OK) {
         restore(outcome["resultData"]);
         showRestoredProfile();
     }

@@ -1,11 +1,13 @@
 #include "zun/payments/PaymentsController.h"
 
+#include "platform/ui/PopUpManager.h"
 #include "sdkController/FlurryManager.h"
 #include "zun/config/CommandNames.h"
 #include "zun/config/GlobalConfig.h"
 #include "zun/config/PopupNames.h"
 #include "zun/data/UserModel.h"
 #include "zun/event/GameEventDispatcher.h"
+#include "zun/event/PopupEvents.h"
 #include "zun/manager/LocalNotificationManager.h"
 #include "zun/manager/popup/PopupFactory.h"
 #include "zun/payments/AndroidPaymentsController.h"
@@ -13,7 +15,6 @@
 #include "zun/payments/KindlaPaymentsController.h"
 #include "zun/payments/PaymentsConst.h"
 #include "zun/payments/ShopTrip.h"
-#include "zun/view/base/BasePopup.h"
 
 using namespace platform;
 using sdkController::FlurryManager;
@@ -35,13 +36,13 @@ void PaymentsController::buyProduct(std::string_view productId) {
         popups.openPopup(PopupNames::NETWORK_ERROR_POPUP);
     } else if (!_controller) {
         popups.openPopup(PopupNames::ERROR_POPUP, Value::map({{"errorText", "shop error, payments not init"}}))
-            ->addListener(BasePopup::POPUP_HIDDEN, this, ShopTrip::end);
+            ->addListener(PopupEvents::POPUP_HIDDEN, this, ShopTrip::end);
     } else if (GlobalConfig::isKindla()) {
         _controller->buyProduct(productId);
     } else {
         _productInProgress = productId;
         showStatus("shop connection...", STAYS)
-            ->addListener(BasePopup::POPUP_SHOWN, this, &PaymentsController::onConnectionPopupShown);
+            ->addListener(PopupEvents::POPUP_SHOWN, this, &PaymentsController::onConnectionPopupShown);
     }
 }
 
@@ -79,7 +80,7 @@ void PaymentsController::reportResult(std::string_view message, int hideDelay) {
         showStatus(message, hideDelay);
 }
 
-BasePopupPtr PaymentsController::showStatus(std::string_view message, int hideDelay) {
+DisplayObjectPtr PaymentsController::showStatus(std::string_view message, int hideDelay) {
     auto popup = PopupFactory::instance().openPopup(PopupNames::TRANSACTION_STATUS_POPUP,
                                                     Value::map({{"message", message}, {"hideDelay", hideDelay}}));
     _statusPopup = popup;
@@ -89,7 +90,7 @@ BasePopupPtr PaymentsController::showStatus(std::string_view message, int hideDe
 void PaymentsController::hideStatus() {
     // Through the popup manager, which drops a popup that still waits in its queue.
     if (const auto popup = std::exchange(_statusPopup, {}).lock())
-        popup->closePopup();
+        PopUpManager::removePopUp(popup);
 }
 
 } // namespace zun

@@ -3,9 +3,11 @@
 #include "platform/core/Singletons.h"
 #include "zun/payments/IPaymentsController.h"
 
-namespace zun {
+namespace platform {
+class DisplayObject;
+}
 
-class BasePopup;
+namespace zun {
 
 /// The one entry to the platform's store, which its first use connects to. It tells the player how a purchase goes,
 /// except in the Kindle edition, where the store's own screens do that.
@@ -31,12 +33,12 @@ public:
 private:
     void onConnectionPopupShown();
     void reportResult(std::string_view message, int hideDelay);
-    std::shared_ptr<BasePopup> showStatus(std::string_view message, int hideDelay);
+    std::shared_ptr<platform::DisplayObject> showStatus(std::string_view message, int hideDelay);
     void hideStatus();
 
     /// Null on a platform without a store.
     std::shared_ptr<IPaymentsController> _controller;
-    std::weak_ptr<BasePopup> _statusPopup;
+    std::weak_ptr<platform::DisplayObject> _statusPopup;
     std::string _productInProgress;
 };
 

@@ -9,8 +9,6 @@ class ZUNTheme : public platform::Theme {
 public:
     /// The cross in the corner of a popup.
     static constexpr std::string_view CLOSE_BUTTON = "closeButton";
-    /// A green button for a label.
-    static constexpr std::string_view TEXT_BUTTON = "textButton";
     /// The scroll bar of the popups' lists.
     static constexpr std::string_view GIFT_SROLLER_BLUE = "giftScrollerBlue";
 

@@ -1,5 +1,6 @@
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
+#include "platform/ui/PopUpManager.h"
 #include "support/LevelTest.h"
 #include "zun/config/GlobalConfig.h"
 #include "zun/config/PopupNames.h"
@@ -86,7 +87,7 @@ TEST_F(LevelScreen, TheLevelStartsOnTimeBehindAnotherPopupAndOnAPausedClock) {
     host().advance(0.6);
     EXPECT_FALSE(minigame().gameplayLocked());
 
-    error->closePopup();
+    PopUpManager::removePopUp(error);
     EXPECT_EQ(frontPopup(), "");
 }
 

@@ -56,7 +56,7 @@ protected:
     }
 
     BasePopupPtr open(std::string_view name, const Value& data = {}) {
-        auto popup = watch(PopupFactory::instance().openPopup(name, data));
+        auto popup = watch(std::dynamic_pointer_cast<BasePopup>(PopupFactory::instance().openPopup(name, data)));
         settle();
         return popup;
     }

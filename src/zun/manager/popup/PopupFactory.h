@@ -1,15 +1,14 @@
 #pragma once
 
 #include "platform/core/Singletons.h"
-#include "platform/core/Value.h"
+#include "platform/display/DisplayObject.h"
 
 #include <map>
 
 namespace zun {
 
-class BasePopup;
-
-/// Makes popups by their names in PopupNames. Start-up registers the classes, so an opener needs none of them.
+/// Makes popups by their names in PopupNames. Start-up registers the classes, so an opener needs none of them:
+/// it listens for PopupEvents on what it is given.
 class PopupFactory : public platform::Singleton<PopupFactory> {
 public:
     explicit PopupFactory(platform::SingletonKey) {}
@@ -26,12 +25,12 @@ public:
     }
 
     /// Null for an unknown name.
-    std::shared_ptr<BasePopup> createPopupByName(std::string_view name, const platform::Value& data = {}) const;
+    platform::DisplayObjectPtr createPopupByName(std::string_view name, const platform::Value& data = {}) const;
     /// Creates the popup and hands it to the popup manager, which shows or queues it.
-    std::shared_ptr<BasePopup> openPopup(std::string_view name, const platform::Value& data = {}) const;
+    platform::DisplayObjectPtr openPopup(std::string_view name, const platform::Value& data = {}) const;
 
 private:
-    std::map<std::string, std::function<std::shared_ptr<BasePopup>(const platform::Value&)>, std::less<>> _makers;
+    std::map<std::string, std::function<platform::DisplayObjectPtr(const platform::Value&)>, std::less<>> _makers;
 };
 
 } // namespace zun

@@ -1,6 +1,7 @@
 #include "zun/manager/remote/ServiceFacebook.h"
 
 #include "platform/core/Json.h"
+#include "platform/ui/PopUpManager.h"
 #include "utils/Debug.h"
 #include "utils/StringUtil.h"
 #include "zun/config/BuildSettings.h"
@@ -18,7 +19,6 @@
 #include "zun/manager/remote/RemoteManager.h"
 #include "zun/utils/FullScreen.h"
 #include "zun/utils/InternetTime.h"
-#include "zun/view/base/BasePopup.h"
 
 #include <fmt/format.h>
 
@@ -216,7 +216,7 @@ void ServiceFacebook::openProgressPopup() {
 
 void ServiceFacebook::endConnection(std::string_view popupName) {
     if (const auto popup = std::exchange(_connectionInProgressPopup, nullptr))
-        popup->closePopup();
+        PopUpManager::removePopUp(popup);
     PopupFactory::instance().openPopup(popupName);
 }
 

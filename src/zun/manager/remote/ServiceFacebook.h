@@ -3,9 +3,11 @@
 #include "platform/services/SocialNetwork.h"
 #include "zun/manager/remote/GiftManager.h"
 
-namespace zun {
+namespace platform {
+class DisplayObject;
+}
 
-class BasePopup;
+namespace zun {
 
 /// The social network: login, friends, requests and posts. On a device without it every operation stops at once.
 /// It never tests for a network; its callers do.
@@ -67,7 +69,7 @@ private:
 
     std::string _appId;
     bool _created = false;
-    std::shared_ptr<BasePopup> _connectionInProgressPopup;
+    std::shared_ptr<platform::DisplayObject> _connectionInProgressPopup;
     GiftManager _giftManager;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutGroup.h"
+#include "zun/event/PopupEvents.h"
 #include "zun/view/base/BaseView.h"
 
 namespace zun {
@@ -9,22 +10,9 @@ namespace zun {
 /// The base of all popups. A popup builds itself in its constructor, beginning with createPopup(); the popup manager
 /// slides it in and out; and its opener learns from POPUP_HIDDEN how it was closed.
 /// Listeners, buttons and delayed calls end with the popup, so a subclass rarely needs a clean() of its own.
-class BasePopup : public BaseView {
+class BasePopup : public BaseView, public PopupEvents {
 public:
-    /// The slide-in has ended.
-    static constexpr std::string_view POPUP_SHOWN = "popupShown";
-    /// The slide-out has ended; the popup is still on the stage. Data: {exit, resultData}, each null when not set.
-    static constexpr std::string_view POPUP_HIDDEN = "popupHidden";
-    /// A buy popup sends the player on to the coin shop. Data as for POPUP_HIDDEN.
-    static constexpr std::string_view GO_BUY_COINS = "goBuyCoins";
-
-    static constexpr std::string_view OK = "ok";
-    static constexpr std::string_view CLOSE = "close";
-
     static constexpr double SLIDE_SECONDS = 0.4;
-
-    /// The exit code in the data of POPUP_HIDDEN; empty when there is none.
-    static std::string exitOf(const platform::Value& hiddenData) { return hiddenData["exit"].textOr(); }
 
     BasePopup();
 
