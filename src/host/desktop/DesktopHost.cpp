@@ -152,7 +152,7 @@ void DesktopHost::handle(const SDL_Event& event) {
         return _device->dispatch(KeyEvent(Key::Character, event.text.text));
     case SDL_MOUSEMOTION:
         if ((event.motion.state & SDL_BUTTON_LMASK) == 0)
-            return Stage::instance().hover(stagePoint(event.motion.x, event.motion.y));
+            return hover(stagePoint(event.motion.x, event.motion.y));
         return touch(TouchPhase::Moved, event.motion.x, event.motion.y);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -180,6 +180,11 @@ void DesktopHost::handleKey(const SDL_KeyboardEvent& event) {
     // A held back key must not close one popup after another.
     if (key && !(event.repeat != 0 && key == Key::Back))
         _device->dispatch(KeyEvent(*key));
+}
+
+void DesktopHost::hover(Point position) {
+    Stage::instance().hover(position);
+    _pointer.pointAt(Stage::instance().hitTest(position));
 }
 
 void DesktopHost::touch(TouchPhase phase, int windowX, int windowY) {

@@ -2,6 +2,7 @@
 
 #include "host/desktop/DesktopDevice.h"
 #include "host/desktop/HeapKeeper.h"
+#include "host/desktop/MousePointer.h"
 #include "host/desktop/Options.h"
 #include "host/desktop/Pacer.h"
 #include "host/graphics/Renderer.h"
@@ -35,6 +36,7 @@ private:
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_WindowEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
+    void hover(platform::Point position);
     void touch(platform::TouchPhase phase, int windowX, int windowY);
     platform::Point stagePoint(int windowX, int windowY) const;
     bool drawIfChanged();
@@ -45,6 +47,7 @@ private:
     VideoSystem _video{VideoSystem::Kind::Display};
     GlWindow _window;
     Renderer _renderer{_window};
+    MousePointer _pointer;
     Size _screen;
     std::shared_ptr<DesktopDevice> _device;
     Pacer _pacer;

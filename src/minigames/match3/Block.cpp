@@ -9,6 +9,7 @@
 #include "minigames/match3/graph/Node.h"
 #include "minigames/match3/utils/LevelClock.h"
 #include "minigames/match3/utils/Lists.h"
+#include "platform/display/HitArea.h"
 #include "platform/display/ParticleSystem.h"
 #include "utils/Collections.h"
 #include "utils/Debug.h"
@@ -117,9 +118,7 @@ void Block::init(GraphicPtr graphic, Point coordinates, IEngineSettings& setting
     _coordinates = coordinates;
     _selectable = true;
     _destroyable = true;
-    const auto hitArea = add<Quad>(settings.blockWidth, settings.blockHeight);
-    hitArea->setAlpha(0);
-    hitArea->centerPivot();
+    add<HitArea>(settings.blockWidth, settings.blockHeight)->centerPivot();
     graphic->centerPivot();
     adoptGraphic(std::move(graphic));
     setUpAura();
