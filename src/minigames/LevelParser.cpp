@@ -264,15 +264,19 @@ void LevelParser::readAreas(const XmlElement& level) {
 }
 
 void LevelParser::orderBoard() {
-    const auto boardOrder = [this](const Node* a, const Node* b) { return comesBefore(*a, *b); };
-    std::ranges::stable_sort(_hub->nodesList, boardOrder);
+    putInBoardOrder(_hub->nodesList);
     for (Node* node : _hub->nodesList) {
         NodeList neighbours = node->neighbours();
-        std::ranges::stable_sort(neighbours, boardOrder);
+        putInBoardOrder(neighbours);
         node->clearNeighbours();
         for (Node* neighbour : neighbours)
             node->addNeighbour(neighbour);
     }
+}
+
+void LevelParser::putInBoardOrder(NodeList& nodes) const {
+    std::ranges::stable_sort(nodes, sortNodesByID);
+    std::ranges::stable_sort(nodes, [this](const Node* a, const Node* b) { return sortNodesByPosition(*a, *b); });
 }
 
 void LevelParser::markGenerators() {
@@ -288,10 +292,14 @@ bool LevelParser::isAbove(const Node& a, const Node& b) const {
     return _top2bottom ? a.position().y < b.position().y : a.position().y > b.position().y;
 }
 
-bool LevelParser::comesBefore(const Node& a, const Node& b) const {
-    if (a.position().x != b.position().x)
-        return (a.position().x > b.position().x) != _mirrored;
-    return a.position().y != b.position().y ? isAbove(a, b) : a.id() > b.id();
+bool LevelParser::sortNodesByID(const Node* before, const Node* after) {
+    return before->id() > after->id();
+}
+
+bool LevelParser::sortNodesByPosition(const Node& before, const Node& after) const {
+    if (before.position().x != after.position().x)
+        return (before.position().x > after.position().x) != _mirrored;
+    return isAbove(before, after);
 }
 
 Node* LevelParser::nodeById(unsigned id) const {

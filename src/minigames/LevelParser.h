@@ -26,11 +26,13 @@ private:
     void readEdges(const platform::XmlElement& level);
     void readAreas(const platform::XmlElement& level);
     void orderBoard();
+    void putInBoardOrder(NodeList& nodes) const;
     void markGenerators();
 
     platform::Point toBoard(platform::Point editorPoint) const;
     bool isAbove(const Node& a, const Node& b) const;
-    bool comesBefore(const Node& a, const Node& b) const;
+    static bool sortNodesByID(const Node* before, const Node* after);
+    bool sortNodesByPosition(const Node& before, const Node& after) const;
     Node* nodeById(unsigned id) const;
     Path* edgeById(unsigned id) const;
 

@@ -6,11 +6,10 @@
 #include "minigames/match3/data/BlockDataFactory.h"
 #include "platform/core/Number.h"
 #include "utils/Debug.h"
+#include "utils/ObjectTracer.h"
 #include "utils/SmoothCurve.h"
 #include "zun/event/GameEventDispatcher.h"
 #include "zun/manager/GlobalAssetManager.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -28,6 +27,13 @@ constexpr double BOUNCE_SECONDS = 0.1;
 
 constexpr double BLANK_ICON_SIZE = 64;
 constexpr Color BLANK_ICON_COLOR = 0x5FCCCC;
+
+Value recordOf(const Objective& objective) {
+    return Value::map({{"objectiveType", objective.objectiveType},
+                       {"type", objective.type},
+                       {"assetId", objective.assetId},
+                       {"value", objective.value}});
+}
 
 DisplayObjectPtr createIcon(const Objective& objective) {
     if (!objective.assetId.empty())
@@ -47,13 +53,13 @@ void land(DisplayObject& icon, const std::shared_ptr<Objective>& objective) {
 
 ObjectiveController::ObjectiveController(SpritePtr container, ObjectiveList objectives)
     : _container(std::move(container)), _objectives(std::move(objectives)) {
-    std::string summary;
+    Value::List records;
     for (const auto& objective : _objectives) {
         if (!zun::GlobalAssetManager::instance().getTexture(objective->assetId))
             objective->assetId.clear();
-        summary += fmt::format("[{}|{} x{}]", objective->objectiveType, objective->type, objective->value);
+        records.push_back(recordOf(*objective));
     }
-    utils::Debug::log("Objectives: " + summary);
+    utils::Debug::log("Objectives: " + utils::ObjectTracer::toStringObject(records));
 }
 
 ObjectiveList ObjectiveController::buildDataByXML(const XmlElement* objectives) {

@@ -59,7 +59,7 @@ bool Referee::judgeTiles(bool outOfMoves) {
 }
 
 bool Referee::judgeDuel(bool inProgress) {
-    if (_heldBackLoser && board().anyActionsInProgress())
+    if (_winner && board().anyActionsInProgress())
         return true;
     Player* loser = defeatedPlayer();
     if (!loser)
@@ -67,7 +67,7 @@ bool Referee::judgeDuel(bool inProgress) {
 
     zun::GameEventDispatcher::instance().dispatch(BattleManager::TURN_CHANGE);
     if (inProgress || board().anyActionsInProgress()) {
-        _heldBackLoser = loser;
+        _winner = loser;
         return true;
     }
     board().soundProxy().playSound(SoundProxy::END, loser != board().playerManager().currentEnemy());
@@ -126,8 +126,8 @@ void Referee::runEndGameCommand(bool won) {
 }
 
 Player* Referee::defeatedPlayer() const {
-    if (_heldBackLoser)
-        return _heldBackLoser;
+    if (_winner)
+        return _winner;
     const PlayerManager& players = board().playerManager();
     for (Player* player : {players.currentEnemy(), players.currentPlayer()})
         if (player && player->health() <= 0)

@@ -33,8 +33,8 @@ private:
     MinigameManager& board() const;
 
     BattleManager& _battle;
-    /// A duel's loser, while the blow that decided it is still playing.
-    Player* _heldBackLoser = nullptr;
+    /// A duel's loser, despite the name, while the blow that decided it is still playing.
+    Player* _winner = nullptr;
     bool _winDeclared = false;
 };
 

@@ -30,7 +30,7 @@ std::string describe(const BlockPtr& block) {
 
 void RemoteDataQueue::add(Value record) {
     const auto order = static_cast<unsigned>(record["order"].toInt());
-    _waiting.emplace(order, std::move(record));
+    _remoteDataStack.emplace(order, std::move(record));
     applyRemoteData();
 }
 
@@ -41,17 +41,17 @@ void RemoteDataQueue::applyRemoteData() {
 }
 
 Value RemoteDataQueue::takeNext() {
-    if (_waiting.empty() || !_battle.currentInstance() || board().anyActionsInProgress())
+    if (_remoteDataStack.empty() || !_battle.currentInstance() || board().anyActionsInProgress())
         return {};
-    if (_waiting.begin()->first != _nextOrder) {
+    if (_remoteDataStack.begin()->first != _nextRemoteDataOrder) {
         Value::List records;
-        for (const auto& [order, record] : _waiting)
+        for (const auto& [order, record] : _remoteDataStack)
             records.push_back(record);
         Debug::warning("Remote Data not in expected order. " + ObjectTracer::toStringObject(records));
         return {};
     }
-    ++_nextOrder;
-    return std::move(_waiting.extract(_waiting.begin()).mapped());
+    ++_nextRemoteDataOrder;
+    return std::move(_remoteDataStack.extract(_remoteDataStack.begin()).mapped());
 }
 
 bool RemoteDataQueue::apply(const Value& record) {

@@ -34,8 +34,8 @@ private:
 
     BattleManager& _battle;
     Referee& _referee;
-    std::multimap<unsigned, platform::Value> _waiting;
-    unsigned _nextOrder = 0;
+    std::multimap<unsigned, platform::Value> _remoteDataStack;
+    unsigned _nextRemoteDataOrder = 0;
 };
 
 } // namespace minigames

@@ -105,19 +105,20 @@ void Spell::setStock(int amount) {
     GlobalConfig::userModel().setPowerupAmountById(typeId(), amount);
     if (_numTextField)
         _numTextField->setText(std::to_string(stock()));
-    bus().dispatch(EventList::SAVE);
 }
 
 void Spell::takeFromStock() {
     _powerupInUse = true;
     setStock(stock() - 1);
     dispatch(TRIGGERED);
+    bus().dispatch(EventList::SAVE);
     bus().dispatch(EventList::POWERUP_LOCK, typeId());
 }
 
 void Spell::putBack() {
     _powerupInUse = false;
     setStock(stock() + 1);
+    bus().dispatch(EventList::SAVE);
     bus().dispatch(EventList::POWERUP_UNLOCK, typeId());
 }
 
@@ -148,8 +149,10 @@ void Spell::leaveOffer() {
 
 void Spell::onBuyPowerUpPopupHiddenHandler(const Value& outcome) {
     leaveOffer();
-    if (PopupEvents::exitOf(outcome) == PopupEvents::OK)
-        setStock(GlobalConfig::MAX_POWERUP_AMOUNT);
+    if (PopupEvents::exitOf(outcome) != PopupEvents::OK)
+        return;
+    setStock(GlobalConfig::MAX_POWERUP_AMOUNT);
+    bus().dispatch(EventList::SAVE);
 }
 
 void Spell::onGoBuyCoinsHandler() {

@@ -156,6 +156,17 @@ TEST_F(InitialFill, KeepsDrawnGroupsAndSkipsWhatItCannotDo) {
     EXPECT_THAT(board().rows(), ElementsAre("ggg", "rrr", "~~~"));
 }
 
+TEST_F(InitialFill, ThePlacementAloneShowsNothing) {
+    ASSERT_TRUE(build(test::TextLevel{.board = {"rrr", "rrr"}}.toXml()));
+    auto& filler = dynamic_cast<Match3RefillLogic&>(refill());
+    filler.refill(false);
+    EXPECT_THAT(logic().blockList(), IsEmpty());
+
+    filler.refill(true);
+    EXPECT_THAT(board().rows(), ElementsAre("rrr", "rrr"));
+    EXPECT_EQ(hub().displayManager().layer()->numChildren(), 0);
+}
+
 TEST_F(InitialFill, BlocksDropInFromAboveWithTheirPicturesCentred) {
     ASSERT_TRUE(build(test::TextLevel{.board = Rows(6, "......"), .colours = {"red", "green", "blue"}}.toXml()));
     const EventLog log(engine->eventDispatcher(), {Match3LogicEvent::BOARD_FILL_COMPLETE});

@@ -78,9 +78,11 @@ void Animation::moveAlongVia() {
     LineChain chain(_target->position(), _properties.destination);
     for (const Point point : _properties.via)
         chain.pushControl(point);
-    _tween->animate(0, chain.length(), [target = _target, chain](double distance) {
-        target->setPosition(distance == chain.length() ? chain.end() : chain.getPointByDistance(distance));
-    });
+    _tween->animate(0, chain.length(), [this, chain](double distance) { updateChainPosition(distance, chain); });
+}
+
+void Animation::updateChainPosition(double distance, const LineChain& chain) {
+    _target->setPosition(distance == chain.length() ? chain.end() : chain.getPointByDistance(distance));
 }
 
 void Animation::squashTo(double scaleX, double scaleY, double pivotY, Easing curve, void (Animation::*then)()) {

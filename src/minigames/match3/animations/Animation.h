@@ -5,6 +5,10 @@
 #include "platform/core/Geometry.h"
 #include "platform/core/Tween.h"
 
+namespace utils {
+class LineChain;
+}
+
 namespace minigames {
 
 /// Where an animation takes its block.
@@ -37,6 +41,8 @@ public:
     /// Lets go of the block where it is, unsquashed. The animation then ends, without a target, on the next tick.
     void abandon();
     void clean();
+    /// Puts the block that far along the chain.
+    void updateChainPosition(double distance, const utils::LineChain& chain);
 
     const std::string& id() const { return _id; }
     const BlockPtr& target() const { return _target; }

@@ -60,7 +60,7 @@ BlockPtr BlockFactory::generateRandomBlock() {
     const bool takesLimited =
         _limitedBlocksEnabled && !_limitedBlocksStack.empty() && _randomGenerator->nextNumber() < LIMITED_BLOCK_CHANCE;
     if (!takesLimited)
-        return generateBlock(drwaType());
+        return generateSeededRandomBlock();
     const std::string typeId = _limitedBlocksStack.front();
     _limitedBlocksStack.erase(_limitedBlocksStack.begin());
     return generateBlock(typeId);

@@ -40,6 +40,8 @@ protected:
     IEngineSettings& settings() const { return _settings; }
 
 private:
+    BlockPtr generateSeededRandomBlock() { return generateBlock(drwaType()); }
+
     IEngineSettings& _settings;
     std::map<std::string, BlockMaker, std::less<>> _types;
     std::vector<std::string> _typesVector;

@@ -16,6 +16,8 @@ public:
 
     void initFill() override;
     void validateInitFill() override;
+    /// With the flag, begins a first fill: empties the board and puts a block on every node, groups and all.
+    void refill(bool noGroups = false);
     /// Fills the board through its generators instead of node by node.
     void randomFill2();
     /// Moves every block to the node of another, in one random cycle.
@@ -46,6 +48,7 @@ public:
 private:
     using TriedPaths = std::set<const Path*>;
 
+    void completeFill();
     void predefinedFill();
     void randomFill();
     void place(const BlockPtr& block, Node& node);
@@ -76,6 +79,8 @@ private:
     std::set<std::string, std::less<>> _awaitedAnimations;
     /// The new blocks whose nodes stay locked until the drops end.
     BlockList _landingBlocks;
+    /// A first fill has begun, and is yet to lose its groups.
+    bool FLAG_noGroups = false;
     bool _isShuffling = false;
 };
 

@@ -23,17 +23,29 @@ constexpr int NO_GENERATOR = -1;
 } // namespace
 
 void Match3RefillLogic::initFill() {
-    ILogicManager& logic = settings().logicManager();
-    logic.resetNodes();
-    logic.resetBoard();
+    refill(true);
+    completeFill();
+    initRefillComplete();
+}
+
+void Match3RefillLogic::refill(bool noGroups) {
+    FLAG_noGroups = noGroups;
+    if (!noGroups)
+        return;
+    settings().logicManager().resetNodes();
+    settings().logicManager().resetBoard();
     predefinedFill();
     randomFill();
-    logic.sortBlockList();
+}
+
+void Match3RefillLogic::completeFill() {
+    settings().logicManager().sortBlockList();
+    if (!std::exchange(FLAG_noGroups, false))
+        return;
     breakGroups();
     addPredefinedProperties();
     if (!hasMove())
         forceSolution();
-    initRefillComplete();
 }
 
 void Match3RefillLogic::validateInitFill() {
