@@ -1,6 +1,7 @@
 #include "zun/command/EndGameCommand.h"
 
 #include "platform/core/Clock.h"
+#include "platform/ui/PopUpManager.h"
 #include "sdkController/FlurryManager.h"
 #include "utils/Debug.h"
 #include "zun/command/SceneFlow.h"
@@ -11,6 +12,7 @@
 #include "zun/data/UserModel.h"
 #include "zun/event/EventList.h"
 #include "zun/event/GameEventDispatcher.h"
+#include "zun/event/PopupEvents.h"
 #include "zun/gameCenters/AchivmentManager.h"
 #include "zun/gameCenters/GameCenterManager.h"
 #include "zun/interfaces/ILevelController.h"
@@ -19,7 +21,6 @@
 #include "zun/manager/SaveManager.h"
 #include "zun/manager/popup/PopupFactory.h"
 #include "zun/manager/remote/RemoteManager.h"
-#include "zun/view/base/BasePopup.h"
 
 #include <fmt/format.h>
 
@@ -146,13 +147,13 @@ void EndGameCommand::showResult(int score, int stars) {
 
     PopupFactory::instance()
         .openPopup(PopupNames::END_GAME_POPUP, Value::map({{"levelID", _levelIndex}, {"currentScore", score}}))
-        ->addListener(BasePopup::POPUP_HIDDEN, this, &EndGameCommand::onEndPopupHidden);
+        ->addListener(PopupEvents::POPUP_HIDDEN, this, &EndGameCommand::onEndPopupHidden);
 }
 
 void EndGameCommand::onEndPopupHidden(const Value& outcome) {
     const auto sceneData = Value::map({{"rateUs", _showRateUs}});
     const int nextIndex = _levelIndex + 1;
-    if (BasePopup::exitOf(outcome) == BasePopup::OK && MapData::hasLevel(nextIndex))
+    if (PopupEvents::exitOf(outcome) == PopupEvents::OK && MapData::hasLevel(nextIndex))
         sceneData.set("showStartGamePopup", nextIndex + 1);
     returnToMap(sceneData);
 }
@@ -171,8 +172,8 @@ void EndGameCommand::offerMoves() {
     level->pause();
 
     const auto offer = PopupFactory::instance().openPopup(PopupNames::BUY_MOVES_POPUP);
-    offer->addListener(BasePopup::POPUP_HIDDEN, this, &EndGameCommand::onOfferHidden);
-    offer->addListener(BasePopup::GO_BUY_COINS, this, &EndGameCommand::onGoBuyCoins);
+    offer->addListener(PopupEvents::POPUP_HIDDEN, this, &EndGameCommand::onOfferHidden);
+    offer->addListener(PopupEvents::GO_BUY_COINS, this, &EndGameCommand::onGoBuyCoins);
     _offer = offer;
 }
 
@@ -187,16 +188,16 @@ void EndGameCommand::onOfferHidden(const Value& outcome) {
     if (!level)
         return;
 
-    const std::string exit = BasePopup::exitOf(outcome);
-    if (exit == BasePopup::OK) {
+    const std::string exit = PopupEvents::exitOf(outcome);
+    if (exit == PopupEvents::OK) {
         _phase = Phase::Playing;
         level->buyMoves(OFFERED_MOVES);
-    } else if (exit == BasePopup::CLOSE) {
+    } else if (exit == PopupEvents::CLOSE) {
         _phase = Phase::Leaving;
         level->endGame();
         PopupFactory::instance()
             .openPopup(PopupNames::REPLAY_GAME_POPUP, Value::map({{"levelID", _levelIndex}}))
-            ->addListener(BasePopup::POPUP_HIDDEN, this, &EndGameCommand::onReplayPopupHidden);
+            ->addListener(PopupEvents::POPUP_HIDDEN, this, &EndGameCommand::onReplayPopupHidden);
     }
 }
 
@@ -206,12 +207,12 @@ void EndGameCommand::withdrawOffer() {
     GameEventDispatcher::instance().removeListeners(this);
     if (const auto offer = std::exchange(_offer, {}).lock()) {
         offer->removeListeners(this);
-        offer->closePopup();
+        PopUpManager::removePopUp(offer);
     }
 }
 
 void EndGameCommand::onReplayPopupHidden(const Value& outcome) {
-    returnToMap(replayData(BasePopup::exitOf(outcome) == BasePopup::OK));
+    returnToMap(replayData(PopupEvents::exitOf(outcome) == PopupEvents::OK));
 }
 
 void EndGameCommand::quit(bool restart) {

@@ -4,9 +4,12 @@
 
 #include <memory>
 
+namespace platform {
+class DisplayObject;
+}
+
 namespace zun {
 
-class BasePopup;
 class ILevelController;
 
 /// Takes over when a level ends. It books a win, or offers more moves after a loss, and leads the player through the
@@ -44,7 +47,7 @@ private:
     void returnToMap(const platform::Value& sceneData);
 
     std::weak_ptr<ILevelController> _level;
-    std::weak_ptr<BasePopup> _offer;
+    std::weak_ptr<platform::DisplayObject> _offer;
     Phase _phase = Phase::Playing;
     int _levelIndex = 0;
     bool _showRateUs = false;
