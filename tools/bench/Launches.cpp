@@ -3,7 +3,7 @@
 #include "bench/DesktopGame.h"
 #include "bench/Measuring.h"
 #include "bench/Process.h"
-#include "bench/ScratchFolder.h"
+#include "host/common/TemporaryFolder.h"
 #include "zun/config/SceneNames.h"
 
 #include <csignal>
@@ -35,7 +35,7 @@ double measureTitleRatio() {
     Samples bare;
     Samples title;
     for (int launch = 0; launch < LAUNCHES; ++launch) {
-        const ScratchFolder profile;
+        const host::TemporaryFolder profile;
         bare.add(timeLaunch("zun-bare-window", {}));
         title.add(timeLaunch("zun-bench", {std::string(STOP_AT_TITLE), profile.path()}));
     }
@@ -45,7 +45,7 @@ double measureTitleRatio() {
 }
 
 double measureIdlePercent() {
-    const ScratchFolder profile;
+    const host::TemporaryFolder profile;
     Process game("zun-cricket",
                  {"--size", fmt::format("{}x{}", SCREEN.width, SCREEN.height), "--data-dir", profile.path()});
     std::this_thread::sleep_for(TIME_TO_COME_TO_REST);

@@ -2,7 +2,7 @@
 
 #include "bench/DesktopGame.h"
 #include "bench/Measuring.h"
-#include "bench/ScratchFolder.h"
+#include "host/common/TemporaryFolder.h"
 #include "host/headless/Shortcuts.h"
 #include "zun/config/SceneNames.h"
 
@@ -42,7 +42,7 @@ double timeChange(DesktopGame& game, std::string_view sceneName, const std::func
 } // namespace
 
 TripFigures measureTrips() {
-    const ScratchFolder profile;
+    const TemporaryFolder profile;
     DesktopGame game(profile.path());
     game.runUntilShowing(SceneNames::INIT_SCENE);
     Shortcuts::requestMap();

@@ -28,8 +28,11 @@ namespace fs = std::filesystem;
 constexpr const char* TITLE = "Zun Cricket";
 constexpr Size DESIGN_SIZE{768, 1024};
 constexpr Size SMALLEST_WINDOW{120, 120};
-/// Once the picture has stood still for so long, nobody will see a slow frame.
+/// Once neither the picture nor the mouse has moved for so long, nobody will notice a slow frame.
 constexpr int STILL_FRAMES_FOR_WARMING_UP = 15;
+/// Later still, waking up is most of the work: the host then does so less often, and takes several steps at a time.
+constexpr int STILL_FRAMES_FOR_DOZING = 120;
+constexpr int STEPS_PER_DOZE = 4;
 
 fs::path findPackage() {
     fs::path folder = FolderPackage::defaultFolder();
@@ -121,13 +124,14 @@ void DesktopHost::start() {
 }
 
 void DesktopHost::runFrame() {
-    int steps = _pacer.waitForSteps();
-    for (SDL_Event event; SDL_PollEvent(&event) != 0;)
-        handle(event);
-    for (; steps > 0 && !_device->exitRequested(); --steps)
-        FrameLoop::instance().step();
-    _stillFrames = drawIfChanged() ? 0 : std::min(_stillFrames + 1, STILL_FRAMES_FOR_WARMING_UP);
-    if (_stillFrames == STILL_FRAMES_FOR_WARMING_UP)
+    const int steps = _pacer.waitForSteps(_stillFrames == STILL_FRAMES_FOR_DOZING ? STEPS_PER_DOZE : 1);
+    // The overdue steps come before the input, so that what the input starts is seen from its beginning.
+    step(steps - 1);
+    const bool hadEvents = handleEvents();
+    step(1);
+    const bool drew = drawIfChanged();
+    _stillFrames = hadEvents || drew ? 0 : std::min(_stillFrames + 1, STILL_FRAMES_FOR_DOZING);
+    if (_stillFrames >= STILL_FRAMES_FOR_WARMING_UP)
         _renderer.warmUp();
     _heap.tend(FrameLoop::instance().elapsedMilliseconds());
 }
@@ -138,6 +142,18 @@ void DesktopHost::run() {
         runFrame();
     // A phone, too, sends an application to the background before it ends it.
     _device->setActive(false);
+}
+
+void DesktopHost::step(int steps) {
+    for (; steps > 0 && !_device->exitRequested(); --steps)
+        FrameLoop::instance().step();
+}
+
+bool DesktopHost::handleEvents() {
+    bool any = false;
+    for (SDL_Event event; SDL_PollEvent(&event) != 0; any = true)
+        handle(event);
+    return any;
 }
 
 void DesktopHost::handle(const SDL_Event& event) {

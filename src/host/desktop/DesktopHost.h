@@ -33,12 +33,16 @@ public:
     void runFrame();
 
 private:
+    void step(int steps);
+    /// Says whether there were any.
+    bool handleEvents();
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_WindowEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
     void hover(platform::Point position);
     void touch(platform::TouchPhase phase, int windowX, int windowY);
     platform::Point stagePoint(int windowX, int windowY) const;
+    /// Says whether it drew.
     bool drawIfChanged();
 
     HeapKeeper _heap;

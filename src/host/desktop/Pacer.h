@@ -7,8 +7,8 @@ namespace host {
 /// Says how many fixed steps the time that has passed is worth.
 class Pacer {
 public:
-    /// Sleeps until at least one step is due.
-    int waitForSteps();
+    /// Sleeps until at least that many steps are due.
+    int waitForSteps(int fewest);
 
 private:
     using Time = std::chrono::steady_clock;

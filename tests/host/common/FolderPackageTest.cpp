@@ -1,7 +1,7 @@
 #include "host/common/FolderPackage.h"
 
 #include "host/common/Files.h"
-#include "support/TemporaryFolder.h"
+#include "host/common/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace host {
 namespace {
 
 TEST(FolderPackage, ReadsNothingOutsideItsFolder) {
-    const test::TemporaryFolder folder;
+    const host::TemporaryFolder folder;
     std::filesystem::create_directories(folder.path() / "package/assets");
     replaceFile(folder.path() / "package/assets/inside", "in");
     replaceFile(folder.path() / "outside", "out");

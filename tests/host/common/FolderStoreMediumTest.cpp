@@ -1,6 +1,6 @@
 #include "host/common/FolderStoreMedium.h"
 
-#include "support/TemporaryFolder.h"
+#include "host/common/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 #include <linux/filter.h>
@@ -62,7 +62,7 @@ protected:
 
     bool holds(const std::string& profile) const { return medium.read("profile") == profile; }
 
-    test::TemporaryFolder folder;
+    host::TemporaryFolder folder;
     host::FolderStoreMedium medium{folder.path()};
 };
 

@@ -1,7 +1,7 @@
 #include "host/common/Files.h"
+#include "host/common/TemporaryFolder.h"
 #include "host/headless/Camera.h"
 #include "host/headless/HeadlessGame.h"
-#include "support/TemporaryFolder.h"
 #include "zun/config/PopupNames.h"
 #include "zun/config/SceneNames.h"
 
@@ -162,7 +162,7 @@ std::vector<Landmark> rehearse() {
 
 TEST(RealWindow, TheMouseLeadsFromTheTitleIntoTheFirstLevel) {
     const std::vector<Landmark> landmarks = rehearse();
-    const test::TemporaryFolder folder;
+    const host::TemporaryFolder folder;
     const fs::path& home = folder.path();
 
     Program server({"Xvfb", "-displayfd", "1", "-screen", "0", fmt::format("{}x24", SCREEN), "-fbdir", home,

@@ -1,4 +1,5 @@
 #include "host/common/Files.h"
+#include "host/common/TemporaryFolder.h"
 #include "host/graphics/Pictures.h"
 #include "host/headless/Camera.h"
 #include "platform/display/Image.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/List.h"
 #include "platform/ui/Scale9Image.h"
 #include "support/HostedTest.h"
-#include "support/TemporaryFolder.h"
 #include "support/TestPictures.h"
 
 namespace {
@@ -162,7 +162,7 @@ TEST_F(Rendering, ASheetOutOfSightIsKeptUntilOthersPushItOut) {
 }
 
 TEST(Pictures, DecodingPremultipliesAndRejectsWhatIsNoPicture) {
-    const test::TemporaryFolder folder;
+    const host::TemporaryFolder folder;
     host::savePng({2, 1, {200, 100, 0, 255, 200, 100, 0, 51}}, folder.path() / "two.png");
     const std::string bytes = host::readFile(folder.path() / "two.png").value();
     const host::SdlImageDecoder decoder;

@@ -1,10 +1,10 @@
 #include "host/sandbox/Sandbox.h"
 
+#include "host/common/TemporaryFolder.h"
 #include "host/headless/Driver.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "support/HostedTest.h"
-#include "support/TemporaryFolder.h"
 
 #include <fstream>
 
@@ -69,7 +69,7 @@ TEST_F(SandboxTest, SheetsComeOneAtATimeStayOnTopAndTakeTheBackKey) {
 }
 
 TEST(Database, TwoConnectionsShareAFileAndDataStayData) {
-    const test::TemporaryFolder folder;
+    const host::TemporaryFolder folder;
     host::Database first(folder.path() / "new" / "sandbox.db");
     host::Database second(folder.path() / "new" / "sandbox.db");
     const std::string hostile = "'); DROP TABLE notes; --";
@@ -84,7 +84,7 @@ TEST(Database, TwoConnectionsShareAFileAndDataStayData) {
 }
 
 TEST(Database, RefusesAFileThatIsSomethingElse) {
-    const test::TemporaryFolder folder;
+    const host::TemporaryFolder folder;
     std::ofstream(folder.path() / "letter.txt") << std::string(200, 'x');
 
     EXPECT_THROW(host::Database(folder.path() / "letter.txt"), std::runtime_error);

@@ -2,14 +2,14 @@
 
 #include "host/common/Files.h"
 #include "host/common/FolderStoreMedium.h"
+#include "host/common/TemporaryFolder.h"
 #include "support/HostedTest.h"
-#include "support/TemporaryFolder.h"
 
 namespace platform {
 namespace {
 
 struct Stores : test::HostedTest {
-    test::TemporaryFolder folder;
+    host::TemporaryFolder folder;
     std::filesystem::path file = folder.path() / "profile.json";
 
     Stores() { Singletons::install<StoreMedium>(std::make_shared<host::FolderStoreMedium>(folder.path())); }

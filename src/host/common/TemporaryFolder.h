@@ -3,20 +3,23 @@
 #include <cstdlib>
 #include <filesystem>
 
-namespace test {
+namespace host {
 
 /// A new, empty folder that is removed with everything in it.
 class TemporaryFolder {
 public:
     TemporaryFolder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "zun-test-XXXXXX";
+        std::string pattern = std::filesystem::temp_directory_path() / "zun-XXXXXX";
         if (!mkdtemp(pattern.data()))
             throw std::runtime_error("No temporary folder could be made.");
         _path = pattern;
     }
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder() { std::filesystem::remove_all(_path); }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
 
     const std::filesystem::path& path() const { return _path; }
 
@@ -24,4 +27,4 @@ private:
     std::filesystem::path _path;
 };
 
-} // namespace test
+} // namespace host
