@@ -51,7 +51,7 @@ class Atlases(BuilderTest):
         atlases.build(context, textures)
 
     def region(self, atlas, name):
-        element = ElementTree.parse(self.out / f"assets/{atlas}.xml").find(f"SubTexture[@name='{name}']")
+        element = ElementTree.parse(self.out / f"assets/{atlas}.xml").find(f".//SubTexture[@name='{name}']")
         return {key: int(value) for key, value in element.items() if key != "name"}
 
     def test_a_picture_keeps_straight_alpha_and_has_its_edge_repeated(self):

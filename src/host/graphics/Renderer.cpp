@@ -16,7 +16,7 @@ namespace {
 constexpr std::array<GLushort, 6> QUAD_INDICES{0, 1, 2, 0, 2, 3};
 constexpr std::size_t BYTES_PER_PIXEL = 4;
 /// So much of the sheets that are out of sight is kept, in case they come back.
-constexpr std::size_t SPARE_SHEET_BYTES = 12 << 20;
+constexpr std::size_t SPARE_SHEET_BYTES = 24 << 20;
 
 enum class Backdrop { Clear, Black };
 

@@ -147,9 +147,9 @@ TEST_F(Rendering, ASheetOutOfSightIsKeptUntilOthersPushItOut) {
     for (int& count : fetches) {
         const auto fetch = [&count] {
             ++count;
-            return Bitmap{1024, 1024, std::vector<std::uint8_t>(4 << 20, 255)};
+            return Bitmap{2048, 1024, std::vector<std::uint8_t>(8 << 20, 255)};
         };
-        put<Image>({0, 0}, Texture::fromSource(1024, 1024, fetch));
+        put<Image>({0, 0}, Texture::fromSource(2048, 1024, fetch));
     }
 
     for (const int shown : {0, 1, 0, 2, 3, 4, 5, 4, 1}) {

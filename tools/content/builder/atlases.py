@@ -31,7 +31,8 @@ def build(context, textures):
             _write_atlas(context, name, sorted(members, key=lambda texture: texture.name))
 
     context.map(write, ATLASES)
-    context.map(lambda texture: _write_page(context, texture), filter(_has_own_page, textures))
+    large = filter(_has_own_page, textures)
+    context.map(lambda texture: _write_page(context, texture.atlas, texture.name, texture.png, texture.trim), large)
     for texture in textures:
         if texture.atlas in LOOSE_PICTURES:
             context.copy(f"assets/{texture.atlas}/{texture.name}.png", texture.png)
@@ -41,65 +42,81 @@ def _has_own_page(texture):
     return texture.atlas in ATLASES and math.prod(texture.size) >= SMALLEST_PAGE_AREA
 
 
-def _page_path(texture):
+def _page_path(name):
     """As seen from the atlas's own folder."""
-    return f"pages/{texture.name}{PAGE_SUFFIX}"
+    return f"pages/{name}{PAGE_SUFFIX}"
 
 
-def _write_page(context, texture):
+def _write_page(context, atlas, name, png, trim=False):
     def make(path):
-        image, _ = _cut_out(texture)
-        run_tool(texture.source, ["zstd", "--quiet", "-9", "-o", path], image.convert("RGBa").tobytes())
+        image, _ = _cut_out(png, trim)
+        run_tool(f"art/{atlas}", ["zstd", "--quiet", "-9", "-o", path], image.convert("RGBa").tobytes())
 
-    page = context.cache.file([Path(__file__), texture.png.name, texture.trim], PAGE_SUFFIX, make)
-    context.copy(f"assets/{ATLASES[texture.atlas].folder}/{_page_path(texture)}", page)
+    page = context.cache.file([Path(__file__), png.name, trim], PAGE_SUFFIX, make)
+    context.copy(f"assets/{ATLASES[atlas].folder}/{_page_path(name)}", page)
 
 
 def _write_atlas(context, name, textures):
-    ingredients = [Path(__file__), Path(packing.__file__), name]
+    atlas = ATLASES[name]
+    ingredients = [Path(__file__), Path(packing.__file__), name, atlas]
     ingredients += [(texture.name, texture.png.name, texture.trim) for texture in textures]
     png = context.cache.file(ingredients, ".png", lambda path: _compose(name, textures, path))
-    stem = f"assets/{ATLASES[name].folder}/{name}"
-    context.copy(f"{stem}.png", png)
+    stem = f"assets/{atlas.folder}/{name}"
     context.write(f"{stem}.xml", described_png.description(png))
+    if atlas.all_pages:
+        _write_page(context, name, name, png)
+        png = context.cache.file(["empty sheet"], ".png", _empty_sheet().save)
+    context.copy(f"{stem}.png", png)
+
+
+def _empty_sheet():
+    """An atlas has its PNG even when all its pictures are on pages."""
+    return Image.new("RGBA", (1, 1))
 
 
 def _compose(name, textures, path):
     root = ElementTree.Element("TextureAtlas", imagePath=f"{name}.png")
     shared = [texture for texture in textures if not _has_own_page(texture)]
-    sheet = _pack(name, shared, root) if shared else Image.new("RGBA", (1, 1))
+    sheet, regions = _pack(name, shared) if shared else (_empty_sheet(), [])
+    root.extend([_page(name, sheet, regions)] if ATLASES[name].all_pages else regions)
     for texture in filter(_has_own_page, textures):
-        image, frame = _cut_out(texture)
-        page = dict(imagePath=_page_path(texture), width=image.width, height=image.height)
-        _describe(ElementTree.SubElement(root, "Page", page), texture, image, frame, 0, 0)
+        image, frame = _cut_out(texture.png, texture.trim)
+        root.append(_page(texture.name, image, [_region(texture, image, frame, 0, 0)]))
     described_png.save(sheet, to_text(root), path)
 
 
-def _pack(name, textures, root):
-    """Returns the sheet, and describes its regions in `root`."""
-    images, frames = zip(*map(_cut_out, textures))
+def _pack(name, textures):
+    """The sheet, and the elements that describe its regions."""
+    images, frames = zip(*(_cut_out(texture.png, texture.trim) for texture in textures))
     packed = packing.pack([(image.width + 2 * EXTRUSION, image.height + 2 * EXTRUSION) for image in images])
     if packed is None:
         raise ContentError(f"art/{name}", f"the pictures do not fit into {packing.MAX_SIDE} pixels square")
     size, places = packed
 
     sheet = Image.new("RGBA", size)
+    regions = []
     for texture, image, frame, (x, y) in zip(textures, images, frames, places):
         sheet.paste(_extruded(image), (x, y))
-        _describe(root, texture, image, frame, x + EXTRUSION, y + EXTRUSION)
-    return sheet
+        regions.append(_region(texture, image, frame, x + EXTRUSION, y + EXTRUSION))
+    return sheet, regions
 
 
-def _describe(parent, texture, image, frame, x, y):
-    region = dict(name=texture.name, x=x, y=y, width=image.width, height=image.height)
-    ElementTree.SubElement(parent, "SubTexture", {**region, **frame})
+def _page(name, image, regions):
+    page = ElementTree.Element("Page", imagePath=_page_path(name), width=image.width, height=image.height)
+    page.extend(regions)
+    return page
 
 
-def _cut_out(texture):
-    """The texture's pixels and, where a clear margin was cut off, the frame that puts it back."""
-    with Image.open(texture.png) as file:
+def _region(texture, image, frame, x, y):
+    place = dict(name=texture.name, x=x, y=y, width=image.width, height=image.height)
+    return ElementTree.Element("SubTexture", {**place, **frame})
+
+
+def _cut_out(png, trim):
+    """The picture's pixels and, where a clear margin was cut off, the frame that puts it back."""
+    with Image.open(png) as file:
         image = file.convert("RGBA")
-    if not texture.trim:
+    if not trim:
         return image, {}
     box = image.getchannel("A").getbbox()
     return image.crop(box), dict(frameX=-box[0], frameY=-box[1], frameWidth=image.width, frameHeight=image.height)

@@ -6,6 +6,8 @@ from typing import NamedTuple
 class Atlas(NamedTuple):
     folder: str
     scale: int = 1
+    # Its shared sheet is a page too, since decoding that much PNG would hold up every change to its scene.
+    all_pages: bool = False
 
 
 ATLASES = {
@@ -16,7 +18,7 @@ ATLASES = {
     "map_1": Atlas("map"),
     "map_2": Atlas("map"),
     "gameStage": Atlas("gameplay"),
-    "gameplay": Atlas("gameplay", scale=2),
+    "gameplay": Atlas("gameplay", scale=2, all_pages=True),
 }
 
 # Each picture of these art folders stays a file of its own: the preloader's are shown before any atlas has loaded,
