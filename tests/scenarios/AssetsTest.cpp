@@ -1,5 +1,5 @@
 #include "gallery/Tour.h"
-#include "platform/assets/MissingAssets.h"
+#include "platform/core/MissingAssets.h"
 #include "platform/display/BitmapFont.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"

@@ -20,7 +20,9 @@ HeadlessGame::HeadlessGame(HeadlessOptions options, Preparation prepare)
 }
 
 void HeadlessGame::launch() {
-    _host.emplace(_options);
+    // There is one host at a time, so the old one goes first.
+    _host.reset();
+    _host = std::make_unique<HeadlessHost>(_options);
     if (_prepare)
         _prepare(*_host);
     zun::Main::launch();

@@ -2,8 +2,6 @@
 
 #include "host/headless/Driver.h"
 
-#include <optional>
-
 namespace host {
 
 /// The whole game on a headless host. It can be killed and started again, and then finds what it had stored.
@@ -43,7 +41,7 @@ private:
 
     HeadlessOptions _options;
     Preparation _prepare;
-    std::optional<HeadlessHost> _host;
+    std::unique_ptr<HeadlessHost> _host;
 };
 
 } // namespace host

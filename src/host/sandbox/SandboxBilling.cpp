@@ -29,7 +29,7 @@ std::optional<Product> findProduct(const std::string& id) {
     return Product{.id = id,
                    .title = std::string(listing->title),
                    .priceText = fmt::format("${}.{:02}", listing->cents / 100, listing->cents % 100),
-                   .priceMicros = listing->cents * 10'000,
+                   .priceMicros = listing->cents * std::int64_t{10'000},
                    .currencyCode = "USD",
                    .description = "Coins to spend in the game.",
                    .price = listing->cents / 100.0,

@@ -53,9 +53,11 @@ void SandboxNotifications::add(int id, double seconds, bool repeats, std::string
 void SandboxNotifications::deliverDue() {
     if (!_nextDue || System::instance().now() < *_nextDue)
         return;
+    const double dueTime = *_nextDue;
+    _nextDue.reset();
     const auto due =
         _sandbox.database().query("SELECT * FROM notifications WHERE installation = ? AND due <= ? ORDER BY due",
-                                  {_sandbox.installation(), *std::exchange(_nextDue, std::nullopt)});
+                                  {_sandbox.installation(), dueTime});
     for (const Value& notification : due) {
         const int id = notification["id"].toInt();
         const std::string title = notification["title"].toText();

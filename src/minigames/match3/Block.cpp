@@ -292,19 +292,19 @@ void Block::stopTweens() {
 void Block::playDestroyAnimation() {
     stopTweens();
     if (_destroyTarget) {
-        flyToTarget();
+        flyTo(*_destroyTarget);
     } else {
         fadeInPlace();
         showRing();
     }
 }
 
-void Block::flyToTarget() {
+void Block::flyTo(Point target) {
     _settings->displayManager().setTopLayer(shared(this));
     setScale(1.1);
     levelClock()
         .tween(this, FLIGHT.seconds())
-        .moveTo(_destroyTarget->x, _destroyTarget->y)
+        .moveTo(target.x, target.y)
         .scaleTo(0.25)
         .fadeTo(0.5)
         .ease(Easing::InBack)

@@ -143,7 +143,7 @@ private:
     void dropEffects();
     void stopTweens();
     void playDestroyAnimation();
-    void flyToTarget();
+    void flyTo(platform::Point target);
     void fadeInPlace();
     void showRing();
     void completeDestruction();

@@ -1,7 +1,7 @@
 #include "platform/audio/SoundLibrary.h"
 
-#include "platform/assets/MissingAssets.h"
 #include "platform/audio/SoundChannel.h"
+#include "platform/core/MissingAssets.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #include "zun/manager/GlobalAssetManager.h"
 
-#include "platform/assets/MissingAssets.h"
 #include "platform/core/Json.h"
+#include "platform/core/MissingAssets.h"
 #include "platform/display/TextureAtlas.h"
 #include "utils/Debug.h"
 #include "zun/config/SceneNames.h"

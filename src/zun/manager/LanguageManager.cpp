@@ -1,8 +1,8 @@
 #include "zun/manager/LanguageManager.h"
 
-#include "platform/assets/MissingAssets.h"
 #include "platform/core/Deflate.h"
 #include "platform/core/Json.h"
+#include "platform/core/MissingAssets.h"
 #include "platform/core/System.h"
 #include "utils/StringUtil.h"
 

@@ -4,6 +4,8 @@
 #include "support/BoardTest.h"
 #include "support/EventLog.h"
 
+#include <cmath>
+
 using namespace minigames;
 using namespace platform;
 using namespace testing;

@@ -5,6 +5,8 @@
 #include "zun/event/PreloaderEvents.h"
 #include "zun/view/base/BaseView.h"
 
+#include <cmath>
+
 using namespace platform;
 using namespace zun;
 

@@ -17,7 +17,7 @@ using utils::StringUtil::split;
 
 namespace {
 
-constexpr std::time_t REQUEST_AGE_SECONDS = 15 * 60;
+constexpr int REQUEST_AGE_SECONDS = 15 * 60;
 
 const std::string& graphUrl() {
     return zun::BuildSettings::instance().social.graphUrl;

@@ -13,6 +13,7 @@
 #include "zun/event/GameEventDispatcher.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace platform;
 

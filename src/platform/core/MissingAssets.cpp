@@ -1,4 +1,4 @@
-#include "platform/assets/MissingAssets.h"
+#include "platform/core/MissingAssets.h"
 
 #include "platform/core/Singletons.h"
 
