@@ -91,4 +91,9 @@ void GlWindow::present() {
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+// The message bus that the window system talks over keeps a buffer until the process ends; it is not ours to free.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
 #endif

@@ -78,7 +78,7 @@ TEST_F(GiftManagerTest, NamesAndIdsFromOutsideStayPlainText) {
     fetch({request("me/friends?x=1")});
 
     EXPECT_EQ(inbox().giftList().at(0)->message, "%n{} sent you a life. Hi!");
-    EXPECT_EQ(web->loads.back().request.url, std::string(GRAPH) + "..%2F7%3F/picture?type=square");
+    EXPECT_EQ(web->loads.back().request.url, "https://graph.social.example/..%2F7%3F/picture?type=square");
     inbox().removeGift("me/friends?x=1");
     EXPECT_THAT(deleted(), ElementsAre("me%2Ffriends%3Fx%3D1"));
 }
