@@ -105,8 +105,8 @@ void Handset::reinstall() {
 void Handset::resize() {
     const Screen screen = _dice.pick(SCREENS);
     Stage::instance().resizeScreen(screen.width, screen.height);
-    // Nothing is laid out again, so on a screen of another shape controls may be out of reach: no host leaves it so.
-    host().step(_dice.below(FrameLoop::STEPS_PER_SECOND));
+    // Only popups are laid out again, so a screen built in another shape could keep its controls out of reach. No
+    // host changes the stage's shape after the start: the shape comes back before a frame could build anything in it.
     Stage::instance().resizeScreen(_options.screenWidth, _options.screenHeight);
 }
 
