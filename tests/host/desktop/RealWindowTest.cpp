@@ -170,8 +170,10 @@ TEST(RealWindow, TheMouseLeadsFromTheTitleIntoTheFirstLevel) {
                    home / "display");
     ASSERT_TRUE(eventually(server, [&] { return server.output().ends_with('\n'); })) << "Xvfb did not start.";
     const std::string display = fmt::format("DISPLAY=:{}", std::stoi(server.output()));
-    Program game({"env", display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", ZUN_EXECUTABLE, "--device", "desktop",
-                  "--size", std::string(SCREEN), "--data-dir", home},
+    // On a bare system the leak checker's halt of the graphics driver's threads at the exit can crash the checker
+    // itself. Leaks are looked for where the game runs without a window, and in the renderer's own tests.
+    Program game({"env", display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0",
+                  ZUN_EXECUTABLE, "--device", "desktop", "--size", std::string(SCREEN), "--data-dir", home},
                  home / "log");
 
     // Clicking whatever is in view needs no timing: a click that came too early is simply made again.
