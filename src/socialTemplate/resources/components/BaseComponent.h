@@ -15,7 +15,7 @@ public:
     virtual std::string_view componentId() const = 0;
 
     /// The component's set-up, once it has been added to its item. The flag concerns components with a machine.
-    virtual void creationInit([[maybe_unused]] bool subscribe = true) {}
+    virtual void creationInit([[maybe_unused]] bool subscribe = false) {}
     virtual platform::Value serialize() const { return nullptr; }
     virtual void deserialize(const platform::Value&) {}
     /// Throws unless it is overridden.
