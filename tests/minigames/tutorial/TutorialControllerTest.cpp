@@ -13,6 +13,8 @@
 #include "support/BlastTest.h"
 #include "support/EventLog.h"
 #include "zun/config/GlobalConfig.h"
+#include "zun/config/PopupNames.h"
+#include "zun/data/UserModel.h"
 #include "zun/event/GameEventDispatcher.h"
 
 namespace test {
@@ -143,6 +145,24 @@ TEST_F(Tutorial, EachNewPowerUpIsPointedAtUntilItIsTapped) {
         EXPECT_EQ(movableCells().size(), 81U);
         EXPECT_TRUE(spells().front()->spellButton()->touchable());
     }
+}
+
+TEST_F(Tutorial, AnEmptyStockKeepsThePowerUpLessonWaitingForAPurchase) {
+    levelIndex = 5;
+    zun::GlobalConfig::userModel().setPowerupAmountById(zun::GlobalConfig::POWERUP_LONG_ACROSS_BANNER, 0);
+    zun::GlobalConfig::userModel().setCoins(25);
+    lay({});
+    const auto wave = spells().front()->spellButton();
+
+    player().tap(*wave);
+    answer(zun::PopupNames::BUY_POWER_UP_POPUP, "buyMoves");
+    EXPECT_TRUE(player().sees("tutorialMask"));
+    EXPECT_EQ(holes(), wave->boundsIn(nullptr));
+    EXPECT_THAT(movableCells(), testing::IsEmpty());
+
+    player().tap(*wave);
+    EXPECT_TRUE(showsNothing());
+    EXPECT_EQ(zun::GlobalConfig::userModel().getPowerupAmountById(zun::GlobalConfig::POWERUP_LONG_ACROSS_BANNER), 4);
 }
 
 TEST_F(Tutorial, AScriptCanLockWaitSaveAndAskToContinue) {

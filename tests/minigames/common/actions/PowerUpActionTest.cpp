@@ -61,6 +61,7 @@ protected:
         level->waitUntilSettled();
         host().advance(2);
         EXPECT_TRUE(level->takesInput());
+        EXPECT_FALSE(turnIsHeld());
         EXPECT_EQ(level->board().unrest(), "");
         EXPECT_FALSE(pickerIsOpen());
         EXPECT_EQ(NodePointer::inProgress(), 0);
@@ -255,6 +256,7 @@ TEST_F(Swapper, ARunThatItMakesScoresAsTheFirstCascade) {
     EXPECT_EQ(strike.cells[6], "+++....");
     EXPECT_TRUE(strike.byMatch);
     EXPECT_NEAR(strike.secondsAfterPick, 0.1, FrameLoop::STEP_SECONDS);
+    EXPECT_EQ(host().audio().timesPlayed("bannerUse_01"), 1);
     EXPECT_EQ(battle().score(), 12);
     expectPlayableBoard();
 }
