@@ -1,5 +1,6 @@
 // The developer's ways into a level and out of it, which pass by the map's own.
 
+#include "platform/display/Sprite.h"
 #include "platform/services/KeyEvent.h"
 #include "support/GameTest.h"
 #include "zun/Main.h"
@@ -27,6 +28,15 @@ protected:
         host().step(LOADING_FRAMES);
     }
 
+    /// How often the HUD's layout was built into its layer: once, however a level is entered.
+    int hudLayouts() {
+        const auto layer = std::dynamic_pointer_cast<Sprite>(player().get("hudLayer"));
+        int layouts = 0;
+        for (int i = 0; i < layer->numChildren(); ++i)
+            layouts += std::dynamic_pointer_cast<Sprite>(layer->childAt(i))->numChildren();
+        return layouts;
+    }
+
     static bool aLevelIsInPlay() {
         const auto level = Main::instance().gameManager().controllers().findLiveController<ILevelController>(
             ControllerNames::MINIGAME_CONTROLLER);
@@ -44,6 +54,7 @@ TEST_F(DeveloperTools, TheConsolePlaysALevelFromTheTitleAndLeavesItForAWholeMap)
     typeCommand("endGameAndUnlockNextLevel");
     EXPECT_FALSE(aLevelIsInPlay());
     EXPECT_EQ(counter("coinButton"), "100");
+    EXPECT_EQ(hudLayouts(), 1);
     EXPECT_FALSE(host().system().traced("ERROR: "));
 }
 
@@ -54,6 +65,7 @@ TEST_F(DeveloperTools, TheConsoleTakesALevelByItsAssetNameOnly) {
     EXPECT_TRUE(aLevelIsInPlay());
     EXPECT_EQ(GlobalConfig::currentLevel(), 0);
     EXPECT_FALSE(player().sees("coinButton"));
+    EXPECT_EQ(hudLayouts(), 1);
     EXPECT_FALSE(host().system().traced("ERROR: "));
 
     typeCommand("playLevel ../levels/level_3");
