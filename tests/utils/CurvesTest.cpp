@@ -50,6 +50,25 @@ TEST(SmoothCurve, RunsThroughItsJointsAtAnEvenPace) {
     EXPECT_THROW(curve.getPointByDistance(NAN), std::runtime_error);
 }
 
+TEST(SmoothCurve, WithoutAnUpdateItsJointsStayAtTheOriginAndAnEarlyLengthStaysCached) {
+    SmoothCurve curve({100, 0}, {300, 0});
+    for (const auto control : {std::optional<Point>{{100, 100}}, std::optional<Point>{},
+                               std::optional<Point>{{200, 100}}, std::optional<Point>{{300, 100}}})
+        curve.pushControl(control);
+    curve.preCalculate();
+    const double firstSegment = Bezier{{100, 0}, {100, 100}, {0, 0}}.length();
+    EXPECT_NEAR(curve.getPointByDistance(firstSegment).distanceTo({0, 0}), 0, 1e-6);
+
+    SmoothCurve early({0, 0}, {300, 0});
+    early.pushControl(Point{150, 100});
+    EXPECT_EQ(early.length(), 0);
+    early.preCalculate();
+    EXPECT_EQ(early.getPointByDistance(10), early.end);
+    early.update();
+    EXPECT_GT(early.length(), 300);
+    EXPECT_NE(early.getPointByDistance(10), early.end);
+}
+
 TEST(SmoothCurve, TheNearestPointIsASampleShortOfTheEnd) {
     EXPECT_EQ(SmoothCurve({0, 0}, {2.5, 0}).nearestToPoint({9, 1}), (Point{2, 0}));
     EXPECT_FALSE(SmoothCurve().nearestToPoint({9, 1}));

@@ -4,7 +4,11 @@
 #include "support/HostedTest.h"
 #include "utils/Collections.h"
 #include "utils/FlashCookies.h"
+#include "utils/FrameworkEvent.h"
+#include "utils/Stats.h"
 #include "utils/StringUtil.h"
+
+#include <cmath>
 
 using namespace platform;
 using namespace utils;
@@ -67,6 +71,35 @@ TEST(StringUtil, PadsButNeverCuts) {
     EXPECT_EQ(StringUtil::constSizeStringFromNumber(7, 4, "*", "center"), "**7*");
     EXPECT_EQ(StringUtil::constSizeStringFromNumber(7, 2, " ", "left"), "7 ");
     EXPECT_THROW(StringUtil::constSizeStringFromNumber(7, 2, " ", "top"), std::invalid_argument);
+}
+
+TEST(Stats, ACounterIsNaNUntilItsFirstWriteAndThenKeepsWhatItIsToldToKeep) {
+    Stats stats;
+    EXPECT_TRUE(std::isnan(stats.getStatValue("moves")));
+    EXPECT_EQ(stats.addStatValue("moves"), 1);
+    EXPECT_EQ(stats.addStatValue("moves", 2), 3);
+    EXPECT_EQ(stats.setMaxStatValue("longestChain", 4), 4);
+    EXPECT_EQ(stats.setMaxStatValue("longestChain", 2), 4);
+    EXPECT_EQ(stats.setMinStatValue("shortestTurn", 5), 5);
+    EXPECT_EQ(stats.setMinStatValue("shortestTurn", 7), 5);
+    EXPECT_EQ(stats.setStatValue("longestChain"), 0);
+    EXPECT_EQ(stats.getStatValue("longestChain"), 0);
+}
+
+TEST(FrameworkEvent, AClonesTableIsTheOriginalsUntilThatIsDisposed) {
+    const Value table = Value::map();
+    FrameworkEvent event("sound_play", false, true, table);
+    const FrameworkEvent clone = event.cloneEvent();
+    event.addParameter("sound_param_name", "bell");
+
+    EXPECT_EQ(table["sound_param_name"], "bell");
+    EXPECT_EQ(clone.getParameter("sound_param_name"), "bell");
+    EXPECT_TRUE(clone.cancelable());
+    EXPECT_TRUE(clone.getParameter("sound_param_id").isAbsent());
+
+    event.dispose();
+    EXPECT_FALSE(event.hasParameter("sound_param_name"));
+    EXPECT_TRUE(clone.hasParameter("sound_param_name"));
 }
 
 using Shuffle = test::HostedTest;

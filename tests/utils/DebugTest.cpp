@@ -51,6 +51,23 @@ TEST_F(Logging, AnErrorThrowsOnlyWhenTheSettingAndTheCallerAgree) {
     EXPECT_TRUE(host.system().traced("ERROR: raised"));
 }
 
+TEST_F(Logging, ContextIsPoppedFromTheTopAndALineWithoutAClassCarriesNoMarkup) {
+    Debug::pushInfo("operation", "parse");
+    Debug::pushInfo("resourceTypeId", 12);
+    Debug::pushInfo("state", "idle");
+    Debug::popInfo(2);
+    Debug::logHtml("plain", "");
+    Debug::warning("quiet", Debug::LOG_LEVEL_NORMAL);
+    Debug::popInfo(5);
+    Debug::popInfo();
+
+    EXPECT_THAT(Console::instance().lines(),
+                ElementsAre(FieldsAre("default", "plain", "", 0), FieldsAre("warnings", "quiet", "warning", 0),
+                            FieldsAre("warnings", "\t\tAdditional debug data:", "warning", 0),
+                            FieldsAre("warnings", "\t\t'operation': 'parse'", "warning", 0)));
+    EXPECT_EQ(Debug::dumpInfoToString(), "");
+}
+
 TEST(ObjectTracer, IndentsNestedListsAndMaps) {
     EXPECT_EQ(ObjectTracer::toStringObject({Value::map({{"a", Value::list({1, 2.5})}}), nullptr}),
               "0:  (Object) { \n"
@@ -60,6 +77,7 @@ TEST(ObjectTracer, IndentsNestedListsAndMaps) {
               "    ]\n"
               "}\n"
               "1: null (null)\n");
+    EXPECT_EQ(ObjectTracer::toStringObject({}), "");
 }
 
 } // namespace

@@ -103,7 +103,9 @@ void AssetLoader::loadQueue(std::function<void(double)> onProgress) {
     const auto load = std::make_shared<Load>(Load{std::exchange(_queue, {}), std::move(onProgress)});
     std::ranges::stable_sort(load->files, {}, &File::phase);
     _loads.push_back(load);
-    loadNextFrame(load);
+    // Loads take turns, so that they complete in the order in which they were asked for.
+    if (_loads.size() == 1)
+        loadNextFrame(load);
 }
 
 void AssetLoader::purge() {
@@ -160,6 +162,8 @@ void AssetLoader::loadSome(const std::shared_ptr<Load>& load) {
         load->onProgress(static_cast<double>(load->done) / static_cast<double>(total));
     } else {
         std::erase(_loads, load);
+        if (!_loads.empty())
+            loadNextFrame(_loads.front());
         load->onProgress(1);
     }
 }

@@ -24,7 +24,8 @@ public:
     /// Drops what is queued and not yet loaded; a load that is under way reports no more.
     void purgeQueue();
 
-    /// Loads what is queued, beginning on the next frame. Progress rises to 1, which is reported exactly once.
+    /// Loads what is queued, beginning on the next frame or once the loads asked for earlier have completed.
+    /// Progress rises to 1, which is reported exactly once.
     /// A file that fails is logged and left out.
     void loadQueue(std::function<void(double ratio)> onProgress);
 

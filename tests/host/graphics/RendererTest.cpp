@@ -123,7 +123,8 @@ TEST_F(Rendering, ANineSliceKeepsItsBorderAndAListShowsOnlyItsWindow) {
 }
 
 TEST_F(Rendering, AnErasedHoleShowsWhatLiesBelowUntilTheTextureIsRedrawn) {
-    put<Quad>({0, 0}, 100, 100, WHITE);
+    // Not white, so that a hole painted over in the eraser's own white would show.
+    put<Quad>({0, 0}, 100, 100, BLUE);
     const auto dim = create<RenderTexture>(100, 100);
     put<Image>({0, 0}, dim)->setAlpha(0.65);
     const auto black = create<Quad>(100, 100, BLACK);
@@ -136,10 +137,10 @@ TEST_F(Rendering, AnErasedHoleShowsWhatLiesBelowUntilTheTextureIsRedrawn) {
     const auto shot = host.screenshot();
     dim->clear();
 
-    EXPECT_THAT(shot.pixel(30, 20), IsAbout(WHITE));
-    EXPECT_THAT(shot.pixel(11, 11), IsAbout(0x7a7a7a));
-    EXPECT_THAT(shot.pixel(30, 80), IsAbout(0x7a7a7a));
-    EXPECT_THAT(host.screenshot().pixel(30, 80), IsAbout(WHITE));
+    EXPECT_THAT(shot.pixel(30, 20), IsAbout(BLUE));
+    EXPECT_THAT(shot.pixel(11, 11), IsAbout(0x00007a));
+    EXPECT_THAT(shot.pixel(30, 80), IsAbout(0x00007a));
+    EXPECT_THAT(host.screenshot().pixel(30, 80), IsAbout(BLUE));
 }
 
 TEST_F(Rendering, ASheetOutOfSightIsKeptUntilOthersPushItOut) {

@@ -76,6 +76,26 @@ TEST_F(Loading, CompletesOnceOnALaterFrameThoughFilesFail) {
     EXPECT_TRUE(host.system().traced("data0"));
 }
 
+TEST_F(Loading, LoadsCompleteInTheOrderAskedHoweverLongEachTakes) {
+    std::vector<std::string> completed;
+    const auto loadAs = [&](std::string name) {
+        loader.loadQueue([&completed, name](double ratio) {
+            if (ratio == 1)
+                completed.push_back(name);
+        });
+    };
+    for (int index = 0; index < 100; ++index)
+        enqueue("scene" + std::to_string(index) + ".json", "[1]");
+    loadAs("scene");
+    enqueue("texts.json", "{}");
+    loadAs("texts");
+    loadAs("nothing");
+    host.step(10);
+
+    EXPECT_THAT(completed, testing::ElementsAre("scene", "texts", "nothing"));
+    EXPECT_TRUE(loader.getJson("texts").isMap());
+}
+
 TEST_F(Loading, APurgedLoadReportsNothingAndAnEmptyOneStillCompletes) {
     enqueue("data.json", "1");
     load();

@@ -96,6 +96,51 @@ TEST_F(Sounds, ASoundFromAnAddressPlaysWhenItArrives) {
     EXPECT_TRUE(manager.checkSound("lost"));
 }
 
+TEST_F(Sounds, ForgottenSoundsPlayOnUnheardAndRefreshKeepsTheFirstOfEachName) {
+    const auto first = manager.playSound({.name = "bell"});
+    const auto second = manager.addSound({.name = "bell"});
+    const auto horn = manager.addSound({.name = "horn", .soundClass = [] { return create<Sound>("horn", ""); }});
+    manager.refresh();
+    EXPECT_THAT(manager.getSoundsByName("*"), ElementsAre(first, horn));
+    EXPECT_FALSE(manager.getSoundByID(second->id()));
+
+    EXPECT_TRUE(manager.removeSoundByName("bell"));
+    EXPECT_FALSE(manager.removeSoundByID(first->id()));
+    EXPECT_EQ(manager.countSounds("bell"), 0);
+    host.advance(0.5);
+    EXPECT_TRUE(host.audio().isAudible("bell"));
+    host.advance(0.6);
+    EXPECT_EQ(events.count(SoundManager::SOUND_COMPLETE), 0);
+}
+
+TEST_F(Sounds, AMuteByIdReachesOneSoundAndAMuteOfEverySoundReachesLaterOnesToo) {
+    const auto bell = manager.playSound({.name = "bell", .group = "fx"});
+    const auto horn =
+        manager.playSound({.name = "horn", .group = "fx", .soundClass = [] { return create<Sound>("horn", ""); }});
+    manager.mute({.id = horn->id()});
+    EXPECT_TRUE(host.audio().isAudible("bell"));
+    EXPECT_FALSE(host.audio().isAudible("horn"));
+    EXPECT_FALSE(manager.isMute("fx"));
+
+    manager.mute({.name = "*"});
+    EXPECT_FALSE(host.audio().isAudible("bell"));
+    EXPECT_THAT(manager.muteArray().entries(), ElementsAre(Value::Entry("*", true)));
+    EXPECT_TRUE(manager.playSound({.name = "bell", .duplicate = true})->mute());
+}
+
+TEST_F(Sounds, TheMiddleOfThreeIsPickedHalfTheTime) {
+    for (const std::string name : {"first", "middle", "last"})
+        manager.addSound({.name = name, .group = "crowd", .soundClass = [] { return create<Sound>("crowd", ""); }});
+    std::map<std::string, int> picks;
+    for (int pick = 0; pick < 4000; ++pick)
+        ++picks[manager.getRandomSoundFromGroup("crowd")->soundName];
+
+    EXPECT_NEAR(picks["first"], 1000, 120);
+    EXPECT_NEAR(picks["middle"], 2000, 150);
+    EXPECT_NEAR(picks["last"], 1000, 120);
+    EXPECT_FALSE(manager.getRandomSoundFromGroup("empty"));
+}
+
 TEST(SoundMutes, OutlastARestartOnlyWithTheStoreSwitchOn) {
     for (const bool stored : {false, true}) {
         const host::HeadlessOptions installation;
