@@ -22,7 +22,7 @@ protected:
     std::vector<std::pair<std::string, std::size_t>> _announced;
 };
 
-TEST_F(LongMatches, CollapseIntoTheSpecialOfTheirShape) {
+TEST_F(LongMatches, CollapseIntoTheSpecialOfTheirShapeAndScoreTheirWholeLength) {
     struct Case {
         Rows board;
         Cell from;
@@ -30,16 +30,17 @@ TEST_F(LongMatches, CollapseIntoTheSpecialOfTheirShape) {
         std::string special;
         std::string trigger;
         std::size_t length;
+        int score;
     };
     const Case cases[]{
-        {{".r", ".r", "r.", ".r"}, {0, 2}, {1, 2}, "block-red-hline", "LONG_MATCH|4|vertical", 4},
-        {{"..p.", "pp.p"}, {2, 0}, {2, 1}, "block-purple-vline", "LONG_MATCH|4|horizontal", 4},
-        {{"..r..", "rr.rr"}, {2, 0}, {2, 1}, "block-rainbow", "LONG_MATCH|5|onlyInline", 5},
-        {{".r..", ".r..", "r.rr"}, {0, 2}, {1, 2}, "block-red-bomb", "LONG_MATCH|5|l_Shape", 5},
-        {{".r.", "r.r", ".r.", ".r."}, {1, 0}, {1, 1}, "block-red-x", "LONG_MATCH|5|t_Shape", 5},
-        {{"..r..", "rr.rr", "..r..", "..r.."}, {2, 0}, {2, 1}, "block-red-x", "LONG_MATCH|5|t_Shape", 7},
+        {{".r", ".r", "r.", ".r"}, {0, 2}, {1, 2}, "block-red-hline", "LONG_MATCH|4|vertical", 4, 12},
+        {{"..p.", "pp.p"}, {2, 0}, {2, 1}, "block-purple-vline", "LONG_MATCH|4|horizontal", 4, 12},
+        {{"..r..", "rr.rr"}, {2, 0}, {2, 1}, "block-rainbow", "LONG_MATCH|5|onlyInline", 5, 18},
+        {{".r..", ".r..", "r.rr"}, {0, 2}, {1, 2}, "block-red-bomb", "LONG_MATCH|5|l_Shape", 5, 18},
+        {{".r.", "r.r", ".r.", ".r."}, {1, 0}, {1, 1}, "block-red-x", "LONG_MATCH|5|t_Shape", 5, 18},
+        {{"..r..", "rr.rr", "..r..", "..r.."}, {2, 0}, {2, 1}, "block-red-x", "LONG_MATCH|5|t_Shape", 7, 30},
     };
-    for (const auto& [board, from, to, special, trigger, length] : cases) {
+    for (const auto& [board, from, to, special, trigger, length, score] : cases) {
         SCOPED_TRACE(special);
         lay(board);
         listen();
@@ -49,6 +50,7 @@ TEST_F(LongMatches, CollapseIntoTheSpecialOfTheirShape) {
         EXPECT_EQ(block(to.column, to.row)->typeId(), special);
         EXPECT_THAT(_announced, testing::ElementsAre(std::pair(trigger, length)));
         EXPECT_EQ(laid(from.column, from.row)->destroyTargetPosition(), block(to.column, to.row)->position());
+        EXPECT_EQ(battle().score(), score);
         level->waitUntilSettled();
     }
 }
@@ -65,6 +67,7 @@ TEST_F(LongMatches, ARunOfThreeAndABlastOfFourMakeNothing) {
     swap({2, 0}, {2, 1});
     EXPECT_EQ(rows()[1].substr(0, 3), "___");
     EXPECT_THAT(_announced, testing::IsEmpty());
+    EXPECT_EQ(battle().score(), 6);
 }
 
 TEST_F(LongMatches, AnLWhoseEndLandedLastCountsAsAT) {

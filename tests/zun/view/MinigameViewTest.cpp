@@ -15,7 +15,7 @@
 
 using namespace platform;
 using namespace zun;
-using testing::IsEmpty, testing::SizeIs, testing::UnorderedElementsAre;
+using testing::ElementsAre, testing::IsEmpty, testing::SizeIs, testing::UnorderedElementsAre;
 
 namespace test {
 namespace {
@@ -51,6 +51,12 @@ TEST_F(LevelScreen, ATooltipShowsWhileAPowerUpIsHeldUntilItHasBeenUsed) {
     const DisplayObjectPtr tooltip = player().get("tooltip_skill-Horn");
     EXPECT_EQ(tooltip->position(), (Point{55, 30}));
     EXPECT_EQ(tooltip->alpha(), 1);
+    std::vector<std::string> bottomToTop;
+    for (const DisplayObjectPtr& child : tooltip->parent()->children())
+        if (child->name().starts_with("tooltip_"))
+            bottomToTop.push_back(child->name().substr(8));
+    EXPECT_THAT(bottomToTop, ElementsAre("skill-LongAcrossBanner", "skill-LongBalloon", "skill-ovenMitt", "skill-Horn",
+                                         "skill-DestroyBalloon", "skill-ClownCostume"));
 
     bus.dispatch(EventList::POWERUP_UNLOCK);
     host().advance(0.3);

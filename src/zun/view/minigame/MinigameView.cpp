@@ -34,6 +34,10 @@ constexpr int MOVES_DIGITS = 2;
 constexpr Point TOOLTIP_ANCHOR{383, 30};
 constexpr double TOOLTIP_FONT_SIZE = 32;
 constexpr double TOOLTIP_FADE_SECONDS = 0.2;
+/// Bottom to top, for the moment when one fades out over another that fades in.
+constexpr std::array TOOLTIP_ORDER{GlobalConfig::POWERUP_LONG_ACROSS_BANNER, GlobalConfig::POWERUP_LONG_BALLON,
+                                   GlobalConfig::POWERUP_OWEN_MITT,          GlobalConfig::POWERUP_HORN,
+                                   GlobalConfig::POWERUP_DESTROY_BALLOON,    GlobalConfig::POWERUP_CLOWN_COSTUME};
 
 std::vector<TextFieldPtr> digitFields(const Sprite& layout, std::string_view prefix, int count) {
     std::vector<TextFieldPtr> fields;
@@ -60,7 +64,7 @@ MinigameView::MinigameView()
     _dynamicTopContainer = add<Sprite>();
 
     fitLayoutToScreen();
-    for (const std::string_view powerUpId : GlobalConfig::POWERUP_IDS)
+    for (const std::string_view powerUpId : TOOLTIP_ORDER)
         addTooltip(powerUpId);
     addCan();
 
