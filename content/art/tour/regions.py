@@ -259,7 +259,7 @@ HYDERABAD = Region(
         ),
     ],
     props=[
-        signboard(590, 1650, "Hyderabad"), sights.four_minarets(300, 1455, scale=0.95), stall(105, 1480, "pink"),
+        signboard(548, 1664, "Hyderabad"), sights.four_minarets(300, 1455, scale=0.95), stall(105, 1480, "pink"),
         stall(490, 1400, "teal"), town_house(60, 1350, "purple", "yellow"), town_house(135, 1310, "blue", "yellow"),
         town_house(485, 1310, "rose", "yellow"), fans(110, 1590, "orange"), sights.lake_pavilion(590, 975),
         boat(450, 985, "gold", scale=0.8), boat(700, 965, "pink", scale=0.7), fairy_lights(640, 790),
