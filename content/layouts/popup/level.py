@@ -169,7 +169,7 @@ def _objective(index, y):
 
 
 def _introduction():
-    top = 390
+    top = 420
     return popup(
         image("ui_batsman", center=(MIDDLE + 10, top - 88)),
         panel(top, 340),
