@@ -19,6 +19,8 @@ constexpr double BAR_HEIGHT = 59;
 constexpr double BAR_ABOVE_BOTTOM = 113;
 constexpr double CAPTION_ABOVE_BOTTOM = 130;
 constexpr double CAPTION_SCALE = 0.5;
+/// The height of the screen that the title picture's scene is drawn for.
+constexpr double TITLE_SCENE_HEIGHT = 1024;
 
 /// The strip of plain sky in the title picture, which can stretch to any screen without distorting the scene.
 Rect skyStripOf(const Texture& picture) {
@@ -69,8 +71,14 @@ void PreloaderView::addCaption(Sprite& loader, std::string_view pictureName) {
 
 void PreloaderView::constructScenesPreloader() {
     _sceneChangeLoader->add<Quad>(_stageWidth, _stageHeight, BLACK);
-    if (const auto picture = GlobalAssetManager::instance().getTexture("IntroScreen"))
+    const auto& assets = GlobalAssetManager::instance();
+    if (const auto picture = assets.getTexture("IntroScreen"))
         _sceneChangeLoader->add<Scale9Image>(picture, skyStripOf(*picture))->setSize(_stageWidth, _stageHeight);
+    // As on the title screen, the kites fill the sky that a tall screen stretches above the scene.
+    if (const auto highSky = assets.getTexture("title_high_sky")) {
+        const auto image = _sceneChangeLoader->add<Image>(highSky);
+        image->setPosition(0, _stageHeight - TITLE_SCENE_HEIGHT - image->height());
+    }
     addCaption(*_sceneChangeLoader, "LoadingPre");
 }
 
