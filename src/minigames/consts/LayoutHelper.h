@@ -12,6 +12,8 @@ namespace LayoutHelper {
 inline constexpr std::string_view CLASSIC = "classic";
 inline constexpr std::string_view IPHONE_H = "iPhone_horizontal";
 inline constexpr std::string_view IPHONE_V = "iPhone_Verticlal";
+/// The board's side in the layout it was first drawn for; the board now takes its size from the level.
+inline constexpr int BOARD_SIZE = 583;
 
 constexpr std::string_view getMode() {
     return CLASSIC;

@@ -82,6 +82,17 @@ TEST_F(Animations, ASwapThatInterruptsASquashUndoesItAndBothAreAnnounced) {
     EXPECT_THAT(announced, ElementsAre("dropAnimation x0", "swapAnimation x1", "all"));
 }
 
+TEST_F(Animations, ASwapThatInterruptsAFadeInLeavesTheBlockOpaque) {
+    block(0, 0)->setAlpha(0.5);
+    controller().dropAnimation(block(0, 0), {0, 10});
+    controller().startBatch();
+    host.step(5);
+    ASSERT_LT(block(0, 0)->alpha(), 1);
+    controller().swapAnimation(block(0, 0), {});
+    framesUntilAllEnd();
+    EXPECT_EQ(board().unrest(), "");
+}
+
 TEST_F(Animations, ClearingABlocksTweensLosesNoAnnouncement) {
     controller().swapAnimation(block(0, 0), {71, 0});
     controller().startBatch();

@@ -72,6 +72,11 @@ protected:
         } else if (choice < 8 && node.block()) {
             node.block()->setDestroyDelay(dice.random() / 3);
             engine->requestDestruction({{node.block()}});
+        } else if (const BlockPtr old = node.block(); choice == 8 && old) {
+            // As a long match leaves a special block in the place of one of its own.
+            engine->requestDestruction({{old}});
+            if (!old->destroyable() && old->parentNode())
+                engine->replaceBlock(old, "block-red-bomb");
         } else if (const auto move = refill().validate(logic().blockList(), 3)) {
             engine->requestSwap(move->block, move->neighbour);
         }

@@ -187,6 +187,21 @@ TEST_F(InitialFill, BlocksDropInFromAboveWithTheirPicturesCentred) {
     EXPECT_THAT(log.types(), SizeIs(1));
 }
 
+TEST_F(InitialFill, WaitsForItsOwnDropsWhateverEndsMeanwhile) {
+    ASSERT_TRUE(build(test::TextLevel{{"rg", "by"}}.toXml()));
+    const EventLog log(engine->eventDispatcher(), {Match3LogicEvent::BOARD_FILL_COMPLETE});
+    engine->fillBoard();
+    refill().validateInitFill();
+    host.step(6);
+    hub().animationController().dropAnimation(block(0, 0), node(0, 0).position());
+    hub().animationController().startBatch();
+
+    host.step(53);
+    EXPECT_THAT(log.types(), IsEmpty());
+    host.step();
+    EXPECT_THAT(log.types(), SizeIs(1));
+}
+
 using Moves = test::BoardTest;
 
 TEST_F(Moves, ASearchFindsEachMoveOnceAndLeavesTheBoardAlone) {

@@ -128,6 +128,9 @@ void Animation::abandon() {
         _target->setScale(1);
         _target->setPivotY(0);
     }
+    // A drop also fades its block in, and what takes over may not: the block must not stay half seen.
+    if (_target && _properties.alpha && _properties.via.empty())
+        _target->setAlpha(*_properties.alpha);
     clean();
     newTween(0).onComplete(this, &Animation::complete);
     start();

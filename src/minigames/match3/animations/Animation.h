@@ -38,7 +38,8 @@ public:
     void pause();
     void resume() { start(); }
     void kill();
-    /// Lets go of the block where it is, unsquashed. The animation then ends, without a target, on the next tick.
+    /// Lets go of the block where it is, unsquashed and as opaque as it was to become. The animation then ends,
+    /// without a target, on the next tick.
     void abandon();
     void clean();
     /// Puts the block that far along the chain.
