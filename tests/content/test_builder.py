@@ -56,12 +56,12 @@ class Atlases(BuilderTest):
 
     def test_a_picture_keeps_straight_alpha_and_has_its_edge_repeated(self):
         self.build(
-            {"art/common/deep/red.svg": FILLED, "art/common/ball.svg": svg('<use href="#ball" x="-40" y="-40"/>')}
+            {"art/splash/deep/red.svg": FILLED, "art/splash/ball.svg": svg('<use href="#ball" x="-40" y="-40"/>')}
         )
 
-        region = self.region("common/common", "red")
+        region = self.region("splash/splash", "red")
         self.assertEqual((region["width"], region["height"]), (10, 8))
-        with Image.open(self.out / "assets/common/common.png") as sheet:
+        with Image.open(self.out / "assets/splash/splash.png") as sheet:
             for place in ((region["x"], region["y"]), (region["x"] - 1, region["y"] + 8)):
                 self.assertEqual(sheet.getpixel(place), (255, 0, 0, 128))
 
@@ -77,20 +77,20 @@ class Atlases(BuilderTest):
 
     def test_a_large_picture_gets_a_premultiplied_page_of_its_own(self):
         large = FILLED.replace('width="10"', 'width="300"').replace('height="8"', 'height="200"')
-        self.build({"art/common/large.svg": large, "art/common/small.svg": FILLED})
+        self.build({"art/splash/large.svg": large, "art/splash/small.svg": FILLED})
 
-        root = ElementTree.parse(self.out / "assets/common/common.xml").getroot()
+        root = ElementTree.parse(self.out / "assets/splash/splash.xml").getroot()
         self.assertEqual([region.get("name") for region in root.findall("SubTexture")], ["small"])
         self.assertEqual(root.find("Page/SubTexture").get("name"), "large")
-        page = self.out / "assets/common" / root.find("Page").get("imagePath")
+        page = self.out / "assets/splash" / root.find("Page").get("imagePath")
         pixels = run_tool(page, ["zstd", "--decompress", "--stdout", page])
         self.assertEqual((len(pixels), set(pixels[::4])), (300 * 200 * 4, {128}))
 
     def test_an_edited_picture_is_drawn_anew(self):
-        self.build({"art/common/a.svg": FILLED})
-        self.build({"art/common/a.svg": FILLED.replace("#f00", "#00f")})
+        self.build({"art/splash/a.svg": FILLED})
+        self.build({"art/splash/a.svg": FILLED.replace("#f00", "#00f")})
 
-        with Image.open(self.out / "assets/common/common.png") as sheet:
+        with Image.open(self.out / "assets/splash/splash.png") as sheet:
             self.assertEqual(sheet.getpixel((1, 1)), (0, 0, 255, 128))
 
     def test_a_faulty_picture_is_named(self):

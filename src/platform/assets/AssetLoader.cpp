@@ -15,8 +15,9 @@
 namespace platform {
 namespace {
 
-/// Few enough that a frame stays short, so that a loading bar keeps moving.
-constexpr std::size_t FILES_PER_FRAME = 48;
+/// Few enough that a frame stays short, so that a loading bar keeps moving. Pictures are decoded and documents parsed
+/// only when they are first needed, so a file here costs tens of microseconds: a scene's set comes in one frame.
+constexpr std::size_t FILES_PER_FRAME = 160;
 
 template <class T>
 using ByName = std::map<std::string, T, std::less<>>;

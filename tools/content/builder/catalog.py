@@ -13,7 +13,7 @@ class Atlas(NamedTuple):
 ATLASES = {
     "fonts": Atlas("fonts"),
     "splash": Atlas("splash"),
-    "common": Atlas("common"),
+    "common": Atlas("common", all_pages=True),
     "atlas": Atlas("map"),
     "map_1": Atlas("map"),
     "map_2": Atlas("map"),
