@@ -8,8 +8,13 @@
 namespace platform {
 namespace {
 
+struct RegisteredFont {
+    std::shared_ptr<const BitmapFont> font;
+    std::function<std::shared_ptr<const BitmapFont>()> make;
+};
+
 struct FontRegistry {
-    std::map<std::string, std::shared_ptr<const BitmapFont>, std::less<>> fonts;
+    std::map<std::string, RegisteredFont, std::less<>> fonts;
 };
 
 auto& fonts() {
@@ -50,7 +55,11 @@ BitmapFont::BitmapFont(const TexturePtr& texture, const XmlElement& descriptor) 
 }
 
 void BitmapFont::registerFont(std::string_view name, std::shared_ptr<const BitmapFont> font) {
-    fonts()[std::string(name)] = std::move(font);
+    fonts()[std::string(name)] = {std::move(font), nullptr};
+}
+
+void BitmapFont::registerFont(std::string_view name, std::function<std::shared_ptr<const BitmapFont>()> make) {
+    fonts()[std::string(name)] = {nullptr, std::move(make)};
 }
 
 void BitmapFont::unregisterFont(std::string_view name) {
@@ -59,7 +68,22 @@ void BitmapFont::unregisterFont(std::string_view name) {
 
 std::shared_ptr<const BitmapFont> BitmapFont::find(std::string_view name) {
     const auto found = fonts().find(name);
-    return found == fonts().end() ? nullptr : found->second;
+    if (found == fonts().end())
+        return nullptr;
+    if (found->second.make) {
+        // The maker may register fonts itself, so the entry is looked up again once it has run.
+        const auto make = std::exchange(found->second.make, nullptr);
+        const auto made = make();
+        if (const auto entry = fonts().find(name); entry != fonts().end() && !entry->second.make) {
+            if (!made) {
+                fonts().erase(entry);
+                return nullptr;
+            }
+            entry->second.font = made;
+        }
+        return made;
+    }
+    return found->second.font;
 }
 
 const BitmapFont::Glyph* BitmapFont::glyph(char32_t character) const {

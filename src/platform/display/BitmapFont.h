@@ -3,6 +3,7 @@
 #include "platform/core/Xml.h"
 #include "platform/display/Texture.h"
 
+#include <functional>
 #include <unordered_map>
 
 namespace platform {
@@ -25,6 +26,9 @@ public:
 
     /// Makes a font available to text fields; it replaces an earlier one of that name.
     static void registerFont(std::string_view name, std::shared_ptr<const BitmapFont> font);
+    /// The same for a font that is made when it is first asked for, since a descriptor takes long to read and a
+    /// screen shows few of the fonts. A maker that gives null leaves the name unknown.
+    static void registerFont(std::string_view name, std::function<std::shared_ptr<const BitmapFont>()> make);
     static void unregisterFont(std::string_view name);
     /// Null for an unknown name.
     static std::shared_ptr<const BitmapFont> find(std::string_view name);

@@ -21,17 +21,28 @@ constexpr std::string_view BUILT_IN_FONTS[] = {
     POPUP_TEXT_FONT, BLUE_TEXT_FONT,  GREEN_BUTTON_FONT, YELLOW_SCORE_FONT,
 };
 
+void reportUnloadable(std::string_view name) {
+    utils::Debug::error(fmt::format("The font {} cannot be loaded.", name));
+}
+
 } // namespace
 
 void registerBuiltIn() {
     for (const auto name : BUILT_IN_FONTS) {
-        const auto descriptor =
-            parseXml(Package::instance().read(fmt::format("assets/fonts/{}.fnt", name)).value_or(""));
         const auto glyphs = GlobalAssetManager::instance().getTexture(name);
-        if (descriptor && glyphs)
-            BitmapFont::registerFont(name, std::make_shared<BitmapFont>(glyphs, *descriptor));
-        else
-            utils::Debug::error(fmt::format("The font {} cannot be loaded.", name));
+        if (!glyphs) {
+            reportUnloadable(name);
+            continue;
+        }
+        BitmapFont::registerFont(name, [name, glyphs]() -> std::shared_ptr<const BitmapFont> {
+            const auto descriptor =
+                parseXml(Package::instance().read(fmt::format("assets/fonts/{}.fnt", name)).value_or(""));
+            if (!descriptor) {
+                reportUnloadable(name);
+                return nullptr;
+            }
+            return std::make_shared<BitmapFont>(glyphs, *descriptor);
+        });
     }
 }
 
