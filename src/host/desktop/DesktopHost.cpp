@@ -131,6 +131,9 @@ void DesktopHost::runFrame() {
     step(1);
     const bool drew = drawIfChanged();
     _stillFrames = hadEvents || drew ? 0 : std::min(_stillFrames + 1, STILL_FRAMES_FOR_DOZING);
+    // A step that only waits on the one before, as a load does, need not wait for the clock as well: nobody sees it.
+    if (!hadEvents && !drew && FrameLoop::instance().hasCallsForNextFrame())
+        _pacer.hurry();
     if (_stillFrames >= STILL_FRAMES_FOR_WARMING_UP)
         _renderer.warmUp();
     _heap.tend(FrameLoop::instance().elapsedMilliseconds());

@@ -25,6 +25,8 @@ public:
 
     /// Runs the call at the start of the next step, after those asked for earlier.
     void nextFrame(std::function<void()> call);
+    /// Whether the next step has calls to run, such as a load that is waiting to complete.
+    bool hasCallsForNextFrame() const { return !_nextFrameCalls.empty(); }
     /// Keeps an object alive until the end of the step, for the sake of callers further up the stack.
     void keepUntilFrameEnd(std::shared_ptr<const void> object);
 
