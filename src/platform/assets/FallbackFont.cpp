@@ -7,11 +7,12 @@
 namespace platform {
 
 void registerFallbackFont() {
-    const std::string stem = "assets/preloader/" + std::string(BitmapFont::FALLBACK);
-    const auto page = packagedTexture(stem + ".png");
-    const auto descriptor = parseXml(Package::instance().read(stem + ".fnt").value_or(""));
-    if (page && descriptor)
-        BitmapFont::registerFont(BitmapFont::FALLBACK, std::make_shared<BitmapFont>(page, *descriptor));
+    BitmapFont::registerFont(BitmapFont::FALLBACK, []() -> std::shared_ptr<const BitmapFont> {
+        const std::string stem = "assets/preloader/" + std::string(BitmapFont::FALLBACK);
+        const auto page = packagedTexture(stem + ".png");
+        const auto descriptor = parseXml(Package::instance().read(stem + ".fnt").value_or(""));
+        return page && descriptor ? std::make_shared<BitmapFont>(page, *descriptor) : nullptr;
+    });
 }
 
 } // namespace platform
