@@ -69,8 +69,9 @@ void Database::open(const std::string& name) {
     sqlite3* connection = nullptr;
     const int status = sqlite3_open(name.c_str(), &connection);
     _connection.reset(connection);
-    // The write-ahead log spares the frame a wait for the disk at every change.
-    constexpr const char* SET_UP = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL";
+    // The write-ahead log spares the frame a wait for the disk at every change. Turning it on rewrites only the header
+    // of a file that is new, or already has it on: that need not wait for the disk either.
+    constexpr const char* SET_UP = "PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL";
     if (status != SQLITE_OK || sqlite3_busy_timeout(connection, PATIENCE_MILLISECONDS) != SQLITE_OK ||
         sqlite3_exec(connection, SET_UP, nullptr, nullptr, nullptr) != SQLITE_OK)
         throw std::runtime_error(fmt::format("the sandbox cannot use {}: {}", name, sqlite3_errmsg(connection)));
