@@ -1,6 +1,7 @@
 #include "zun/manager/GameFonts.h"
 
 #include "platform/assets/Package.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/display/BitmapFont.h"
 #include "utils/Debug.h"
 #include "zun/config/FontNames.h"
@@ -21,8 +22,22 @@ constexpr std::string_view BUILT_IN_FONTS[] = {
     POPUP_TEXT_FONT, BLUE_TEXT_FONT,  GREEN_BUTTON_FONT, YELLOW_SCORE_FONT,
 };
 
+/// Long enough for the scene that follows to have come.
+constexpr int FRAMES_BEFORE_READING_AHEAD = 30;
+
 void reportUnloadable(std::string_view name) {
     utils::Debug::error(fmt::format("The font {} cannot be loaded.", name));
+}
+
+/// One font a frame, so that no frame is held up by them all, nor a level by its first score.
+void readAhead(int framesToWait, std::size_t next) {
+    FrameLoop::instance().nextFrame([framesToWait, next] {
+        if (framesToWait > 0)
+            return readAhead(framesToWait - 1, next);
+        BitmapFont::find(BUILT_IN_FONTS[next]);
+        if (next + 1 < std::size(BUILT_IN_FONTS))
+            readAhead(0, next + 1);
+    });
 }
 
 } // namespace
@@ -44,6 +59,7 @@ void registerBuiltIn() {
             return std::make_shared<BitmapFont>(glyphs, *descriptor);
         });
     }
+    readAhead(FRAMES_BEFORE_READING_AHEAD, 0);
 }
 
 } // namespace zun::GameFonts
