@@ -80,8 +80,10 @@ TEST_F(LevelFile, ABrokenOneIsRefusedWithItsFault) {
 
 TEST_F(LevelFile, EveryShippedOneFillsWithAMoveAndNoGroup) {
     int level = 0;
-    for (; const auto xml = Package::instance().read("assets/levels/level_" + std::to_string(level) + ".xml");
-         ++level) {
+    for (;; ++level) {
+        const auto xml = Package::instance().read("assets/levels/level_" + std::to_string(level) + ".xml");
+        if (!xml)
+            break;
         ASSERT_TRUE(build(*xml, level)) << level;
         engine->fillBoard();
         EXPECT_TRUE(engine->validateAfterLastAnimation()) << level;

@@ -1,7 +1,7 @@
 #include "minigames/SoundProxy.h"
 
-#include "platform/core/Json.h"
 #include "support/DuelTest.h"
+#include "support/Known.h"
 #include "utils/sounds/SoundManager.h"
 
 using namespace minigames;
@@ -12,14 +12,14 @@ namespace test {
 namespace {
 
 Value heroTable() {
-    return *parseJson(R"({"dealDamage": "grunt", "hpLow": ["groan"], "chain": {"3": "three", ">=4": ["many"]},
+    return test::json(R"({"dealDamage": "grunt", "hpLow": ["groan"], "chain": {"3": "three", ">=4": ["many"]},
                           "oppening": {"any": "hello"}, "end": {"victory": "hooray"}})");
 }
 
 class GameplaySounds : public DuelTest {
 protected:
     void SetUp() override {
-        seatTwo(heroTable(), *parseJson(R"({"oppening": {"hero": "greetings"}, "hpLow": "ouch"})"));
+        seatTwo(heroTable(), test::json(R"({"oppening": {"hero": "greetings"}, "hpLow": "ouch"})"));
         for (const char* name : {"grunt", "groan", "three", "many", "hello", "hooray", "greetings", "ouch",
                                  "DamageDeal", "FireManaEffect", "whoosh"})
             utils::SoundManager::instance().defineSound(name, [name] { return create<Sound>(name, ""); });

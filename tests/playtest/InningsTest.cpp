@@ -6,7 +6,9 @@
 #include "zun/data/UserModel.h"
 
 using namespace playtest;
+using testing::Field;
 using testing::HasSubstr;
+using testing::Optional;
 
 namespace {
 
@@ -22,7 +24,10 @@ TEST_F(PlayTester, TheBotPrefersTheMoveThatServesAnObjective) {
     for (const auto& [colour, move] : {std::pair{"red", RED_MOVE}, {"blue", BLUE_MOVE}}) {
         start({.board = twoMoveBoard()}, {{.type = colour, .count = 9}});
         for (std::uint32_t seed = 0; seed < 8; ++seed)
-            EXPECT_EQ(Bot(*level, seed).chooseMove().value().from.row, move.from.row) << colour;
+            EXPECT_THAT(
+                Bot(*level, seed).chooseMove(),
+                Optional(Field(&host::LevelDriver::Move::from, Field(&host::LevelDriver::Cell::row, move.from.row))))
+                << colour;
     }
 }
 

@@ -2,6 +2,8 @@
 #include "support/GameTest.h"
 #include "zun/data/MapData.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 
 namespace {
@@ -22,7 +24,8 @@ class EveryLevel : public test::GameTest, public testing::WithParamInterface<int
 
 TEST_P(EveryLevel, IsWonFromItsKnownSeedWithoutHelp) {
     const auto seed = winningSeedOf(GetParam());
-    ASSERT_TRUE(seed) << ADVICE;
+    if (!seed)
+        FAIL() << ADVICE;
     launchToTitle();
 
     const playtest::Outcome outcome = playtest::Innings(*game, {.level = GetParam(), .seed = *seed}).play();

@@ -1,5 +1,6 @@
 #include "platform/core/Json.h"
 #include "platform/services/Backend.h"
+#include "support/Known.h"
 #include "support/SocialTest.h"
 #include "zun/config/GlobalConfig.h"
 #include "zun/data/UserModel.h"
@@ -29,7 +30,7 @@ protected:
         host().step();
     }
 
-    Value lastCopy() { return parseJson(script().arguments("backend.insert", "json").back()).value(); }
+    Value lastCopy() { return test::json(script().arguments("backend.insert", "json").back()); }
     static std::string scene() { return BackButtonManager::instance().currentSceneName; }
 };
 

@@ -36,7 +36,7 @@ protected:
             for (int index = 0; index < MapData::LEVEL_COUNT; ++index)
                 device.package().put(fmt::format("assets/levels/level_{}.xml", index), xml);
         });
-        level.emplace(*game);
+        level = std::make_unique<host::LevelDriver>(*game);
         playLevel(levelNum);
     }
 

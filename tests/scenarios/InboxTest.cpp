@@ -111,7 +111,7 @@ TEST_F(Inbox, AcceptAllLeavesAnEmptyInboxOpen) {
 
 TEST_F(Inbox, ASecondTapOnTheLeavingPopupDoesNothing) {
     openWith(5, {"Gift"});
-    const Point accept = host::Driver::touchPointOf(*row(0).get("acceptButton")).value();
+    const Point accept = host::Driver::pointToTap(*row(0).get("acceptButton"));
 
     player().tapAt(accept);
     player().tapAt(accept);

@@ -39,10 +39,6 @@ std::string summaryOf(const Event& event) {
 
 } // namespace
 
-Value json(std::string_view text) {
-    return parseJson(text).value();
-}
-
 void startFramework(host::HeadlessHost& host, std::string_view descriptions) {
     host.package().put("fixture.json", std::string(descriptions));
     bool calledBack = false;

@@ -3,11 +3,9 @@
 #include "socialTemplate/resources/ResourceManager.h"
 #include "socialTemplate/stateMachine/StateMachineManager.h"
 #include "support/HostedTest.h"
+#include "support/Known.h"
 
 namespace test {
-
-/// Parses JSON that is known to be good.
-platform::Value json(std::string_view text);
 
 /// Has the game's own start-up command build the framework, on the running host, from the given descriptions.
 void startFramework(host::HeadlessHost& host, std::string_view descriptions);

@@ -15,7 +15,11 @@ namespace test {
 /// A test on the whole game. It sets `options` and the stored profile as it needs them, then launches.
 class GameTest : public testing::Test, public virtual platform::Object {
 protected:
-    void launch(host::HeadlessGame::Preparation prepare = {}) { game.emplace(options, std::move(prepare)); }
+    void launch(host::HeadlessGame::Preparation prepare = {}) {
+        // The old game lets go of the singletons before the new one takes them.
+        game.reset();
+        game = std::make_unique<host::HeadlessGame>(options, std::move(prepare));
+    }
     void launchToTitle(host::HeadlessGame::Preparation prepare = {});
     void restartToTitle(double secondsLater = 0);
 
@@ -47,7 +51,7 @@ protected:
     void storeProfile(const platform::Value& profile);
 
     host::HeadlessOptions options;
-    std::optional<host::HeadlessGame> game;
+    std::unique_ptr<host::HeadlessGame> game;
 };
 
 } // namespace test

@@ -34,7 +34,7 @@ void LevelTest::launchWithLevelFile(std::string xml) {
     level.reset();
     launchToTitle([path = fmt::format("assets/levels/level_{}.xml", levelIndex),
                    xml = std::move(xml)](host::HeadlessHost& device) { device.package().put(path, xml); });
-    level.emplace(*game);
+    level = std::make_unique<host::LevelDriver>(*game);
 }
 
 Rows LevelTest::quietBoard(const Rows& drawing) {

@@ -53,7 +53,7 @@ protected:
     /// The place on the map that the drawn level takes. This one has all six power-ups and no tutorial.
     int levelIndex = 32;
     std::vector<std::string> boosters;
-    std::optional<host::LevelDriver> level;
+    std::unique_ptr<host::LevelDriver> level;
 };
 
 } // namespace test

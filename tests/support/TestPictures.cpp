@@ -26,7 +26,7 @@ TexturePtr plainTexture(int width, int height, Color color) {
 
 void registerBlockFont(std::string_view name, std::string_view characters) {
     std::string descriptor = R"(<font><info size="10"/><common lineHeight="10"/><chars>)";
-    for (const int character : characters)
+    for (const unsigned char character : characters)
         descriptor += fmt::format(R"(<char id="{}" width="8" height="10" xadvance="10"/>)", character);
     descriptor += "</chars></font>";
     BitmapFont::registerFont(name, std::make_shared<BitmapFont>(plainTexture(8, 10), *parseXml(descriptor)));

@@ -13,7 +13,9 @@
 using namespace platform;
 using namespace zun;
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsEmpty;
+using testing::Optional;
 
 namespace {
 
@@ -25,10 +27,10 @@ TEST_F(StartUp, ShowsTheSplashWithAFillingBarAndThenTheTitleWithMusic) {
     launch();
     host().step();
     const auto bar = std::dynamic_pointer_cast<Sprite>(player().get("startUpLoader/barFilling"));
-    EXPECT_EQ(bar->clipRect()->width, 0);
+    EXPECT_THAT(bar->clipRect(), Optional(Field(&Rect::width, 0)));
 
     game->waitForTitle();
-    EXPECT_EQ(bar->clipRect()->width, 331);
+    EXPECT_THAT(bar->clipRect(), Optional(Field(&Rect::width, 331)));
     EXPECT_FALSE(player().sees("startUpLoader"));
     EXPECT_TRUE(player().canTap("startButton"));
     EXPECT_TRUE(host().audio().isAudible("musicBg"));

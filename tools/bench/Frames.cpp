@@ -9,6 +9,10 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/display/Stage.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 using namespace host;
 using namespace platform;
 
@@ -19,13 +23,15 @@ namespace {
 constexpr std::uint32_t RUNS = 5;
 /// Long enough for the hint to show.
 constexpr int FRAMES_AT_REST = 8 * FrameLoop::STEPS_PER_SECOND;
-constexpr std::size_t MOST_FRAMES_TO_SETTLE = 120 * FrameLoop::STEPS_PER_SECOND;
+constexpr std::size_t MOST_FRAMES_TO_SETTLE = std::size_t{120} * FrameLoop::STEPS_PER_SECOND;
 constexpr LevelDriver::Cell LEFT_RAINBOW{3, 4};
 constexpr LevelDriver::Cell RIGHT_RAINBOW{4, 4};
 
 void putFullBoard(HeadlessHost& device) {
-    device.package().put(fmt::format("assets/levels/level_{}.xml", BUSY_LEVEL),
-                         device.package().read("assets/levels/level.xml").value());
+    auto board = device.package().read("assets/levels/level.xml");
+    if (!board)
+        throw std::runtime_error("No board assets/levels/level.xml");
+    device.package().put(fmt::format("assets/levels/level_{}.xml", BUSY_LEVEL), std::move(*board));
 }
 
 class FrameBench {

@@ -14,6 +14,8 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 using namespace platform;
 using namespace zun;
 using namespace zun::PopupNames;
@@ -49,15 +51,19 @@ constexpr PowerUp POWER_UPS[] = {
 /// Has one of the boards that lie off the map take the place of the seasoned player's next level.
 void borrowBoard(Visit& visit, std::string_view boardName) {
     visit.prepare = [file = fmt::format("assets/levels/{}.xml", boardName)](host::HeadlessHost& host) {
-        host.package().put(fmt::format("assets/levels/level_{}.xml", NEXT_LEVEL_INDEX),
-                           host.package().read(file).value());
+        auto board = host.package().read(file);
+        if (!board)
+            throw std::runtime_error(fmt::format("No board {}", file));
+        host.package().put(fmt::format("assets/levels/level_{}.xml", NEXT_LEVEL_INDEX), std::move(*board));
     };
 }
 
 /// Begins the move that a decent player would make.
 void beginMove(const LevelDriver& level) {
-    const LevelDriver::Move move = playtest::Bot(level, /*seed=*/1).chooseMove().value();
-    level.swipe(move.from, move.to);
+    const auto move = playtest::Bot(level, /*seed=*/1).chooseMove();
+    if (!move)
+        throw std::runtime_error("The board offers no move to begin.");
+    level.swipe(move->from, move->to);
 }
 
 void endLevel(const Value& result) {

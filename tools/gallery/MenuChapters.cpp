@@ -37,7 +37,7 @@ void firstStart(Visit& visit) {
     visit.showAfter(1, "title");
 
     // The driver's tap would step past the loader, which is gone as soon as the map has loaded.
-    const Point play = host::Driver::touchPointOf(*player.get("startButton")).value();
+    const Point play = host::Driver::pointToTap(*player.get("startButton"));
     Stage::instance().touch(TouchPhase::Began, play);
     Stage::instance().touch(TouchPhase::Ended, play);
     visit.show("loader");

@@ -34,7 +34,9 @@ Visit::Visit(host::Size screen, Onlooker onlooker)
     : options{.screenWidth = screen.width, .screenHeight = screen.height}, _onlooker(std::move(onlooker)) {}
 
 void Visit::launch() {
-    _game.emplace(options, prepare);
+    // The old game lets go of the singletons before the new one takes them.
+    _game.reset();
+    _game = std::make_unique<host::HeadlessGame>(options, prepare);
 }
 
 void Visit::launchToMap(int levelsWon) {

@@ -47,7 +47,7 @@ public:
 
 private:
     Onlooker _onlooker;
-    std::optional<host::HeadlessGame> _game;
+    std::unique_ptr<host::HeadlessGame> _game;
 };
 
 } // namespace gallery

@@ -103,12 +103,16 @@ bool Driver::canTap(std::string_view path) const {
     return object && touchPointOf(*object);
 }
 
-void Driver::tap(const DisplayObject& object) const {
+Point Driver::pointToTap(const DisplayObject& object) {
     const auto spot = touchPointOf(object);
     if (!spot)
         throw std::runtime_error(fmt::format("No touch reaches {}: its middle belongs to {}.", pathOf(&object),
                                              pathOf(Stage::instance().hitTest(object.boundsIn(nullptr).centre()))));
-    tapAt(*spot);
+    return *spot;
+}
+
+void Driver::tap(const DisplayObject& object) const {
+    tapAt(pointToTap(object));
 }
 
 void Driver::tapAt(Point position) const {

@@ -39,6 +39,8 @@ public:
 
     /// A point of the stage at which a touch reaches the object or something in it.
     static std::optional<platform::Point> touchPointOf(const platform::DisplayObject& object);
+    /// The point that tap() would touch.
+    static platform::Point pointToTap(const platform::DisplayObject& object);
     bool canTap(std::string_view path) const;
     void tap(std::string_view path) const { tap(*get(path)); }
     void tap(const platform::DisplayObject& object) const;

@@ -13,7 +13,9 @@ void FrameLoop::step() {
 }
 
 double FrameLoop::elapsedMilliseconds() const {
-    return static_cast<double>(_frameCount * 1000 / STEPS_PER_SECOND);
+    // The clock counts whole milliseconds: the part of one that a frame leaves over is dropped.
+    const std::int64_t wholeMilliseconds = _frameCount * 1000 / STEPS_PER_SECOND;
+    return static_cast<double>(wholeMilliseconds);
 }
 
 void FrameLoop::nextFrame(std::function<void()> call) {

@@ -3,6 +3,7 @@
 #include "platform/display/DisplayObject.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 namespace {
@@ -14,7 +15,7 @@ using VertexColor = decltype(Vertex::color);
 constexpr double EDGE_WIDTH = 1;
 
 std::uint8_t toByte(double component) {
-    return component > 0 ? static_cast<std::uint8_t>(std::min(component, 1.0) * 255 + 0.5) : 0;
+    return component > 0 ? static_cast<std::uint8_t>(std::lround(std::min(component, 1.0) * 255)) : 0;
 }
 
 Vertex vertexAt(Point position, VertexColor color, double u = 0, double v = 0) {

@@ -152,8 +152,8 @@ void ResourceManager::changeCollectible(const ResourceItemPtr& item, int amount,
 }
 
 void ResourceManager::addInstance(const ResourceItemPtr& item, const AddOptions& options) {
-    if (options.owner == USER_DATA && item->uid())
-        noteUid(*item->uid());
+    if (const auto& uid = item->uid(); options.owner == USER_DATA && uid)
+        noteUid(*uid);
     item->addListener(ResourceItem::CLEAR, this, &ResourceManager::onItemClear);
     bankOf(options.owner).add(item);
     if (options.owner == USER_DATA && options.report)

@@ -163,8 +163,12 @@ void ResourceManager::takeResource(std::string_view typeId, int amount, bool upd
     if (!description || (!held && amount == 0))
         return;
     if (!description->collectible()) {
-        for (int taken = 0; taken < amount && _userBank.count(*description) > 0; ++taken)
-            removeInstance(_userBank.ofType(typeId)->back(), {});
+        for (int taken = 0; taken < amount; ++taken) {
+            const auto instances = _userBank.ofType(typeId);
+            if (!instances || instances->empty())
+                return;
+            removeInstance(instances->back(), {});
+        }
         return;
     }
     // Unlike other changes, a payment is reported before the interface hears of it.

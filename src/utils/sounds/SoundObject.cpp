@@ -108,6 +108,9 @@ void SoundObject::onChannelComplete() {
 }
 
 void SoundObject::onFadeTick() {
+    // The tick listens only while there is a fade.
+    if (!_fade)
+        return;
     setVolume(_fade->readVolume());
     if (!_fade->isOver())
         return;

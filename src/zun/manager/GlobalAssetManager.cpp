@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 using namespace platform;
 
 namespace zun {
@@ -72,7 +74,10 @@ void GlobalAssetManager::createSet(std::string_view sceneName, double scaleFacto
 }
 
 void GlobalAssetManager::readAssetList() {
-    for (const auto& scene : parseJson(ASSET_LIST).value()["scenes"].items()) {
+    const auto list = parseJson(ASSET_LIST);
+    if (!list)
+        throw std::logic_error("The built-in asset list is not JSON.");
+    for (const auto& scene : (*list)["scenes"].items()) {
         std::vector<std::string> paths;
         for (const auto& path : scene["assets"].items())
             paths.push_back(path.toText());

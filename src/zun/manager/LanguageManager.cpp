@@ -43,6 +43,26 @@ void resolveFirstReference(std::string& text, int depth) {
     text.replace(start, end + 1 - start, referenced.value_or(""));
 }
 
+Value entryOf(std::string_view key) {
+    return key.empty() ? Value(nullptr) : state().table[key];
+}
+
+/// A missing key gives "KEY:" and the key, so that the gap shows on screen.
+std::string missingText(std::string_view key, const Value& entry) {
+    MissingAssets::note("text", key);
+    if (entry.isAbsent() && state().logStrings && traceLogs())
+        System::instance().trace(fmt::format("Missing String: {}", key));
+    return fmt::format("KEY:{}", key);
+}
+
+std::string finishedText(const Value& entry, const Value& parameters, int depth) {
+    auto text = parse(entry.toText(), parameters);
+    breakLines(text);
+    if (depth > 0)
+        resolveFirstReference(text, depth);
+    return text;
+}
+
 } // namespace
 
 void initWithParsedJson(Value table) {
@@ -58,25 +78,17 @@ void init(std::string_view data) {
 }
 
 std::string byKey(std::string_view key, const Value& parameters) {
-    return *byKey(key, parameters, false);
+    const Value entry = entryOf(key);
+    return entry.isNothing() ? missingText(key, entry) : finishedText(entry, parameters, DEFAULT_DEPTH);
 }
 
 std::optional<std::string> byKey(std::string_view key, const Value& parameters, bool silent, int depth) {
-    const Value entry = key.empty() ? Value(nullptr) : state().table[key];
-    if (entry.isNothing()) {
-        if (silent)
-            return std::nullopt;
-        MissingAssets::note("text", key);
-        if (entry.isAbsent() && state().logStrings && traceLogs())
-            System::instance().trace(fmt::format("Missing String: {}", key));
-        return fmt::format("KEY:{}", key);
-    }
-
-    auto text = parse(entry.toText(), parameters);
-    breakLines(text);
-    if (depth > 0)
-        resolveFirstReference(text, depth);
-    return text;
+    const Value entry = entryOf(key);
+    if (!entry.isNothing())
+        return finishedText(entry, parameters, depth);
+    if (silent)
+        return std::nullopt;
+    return missingText(key, entry);
 }
 
 std::string parse(std::string_view text, const Value& parameters) {

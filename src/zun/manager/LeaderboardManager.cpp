@@ -11,8 +11,8 @@ std::string LevelLeaderboardModel::name() const {
     const auto& user = GlobalConfig::userModel();
     if (const auto found = std::ranges::find(user.friends, id, &FriendRecord::id); found != user.friends.end())
         return found->name;
-    if (isMe())
-        return GlobalConfig::userProfile()->name;
+    if (const auto& profile = GlobalConfig::userProfile(); profile && profile->id == id)
+        return profile->name;
     return user.id == id ? user.name : id;
 }
 

@@ -50,14 +50,17 @@ Value withoutDeviceOnlyKeys(const Value& profile) {
     return copy;
 }
 
-/// Null unless the player is logged in and known.
-Backend* playersBackend() {
-    const bool known = GlobalConfig::userProfile() && GlobalConfig::userModel().fbAuthenticated;
-    return known ? RemoteManager::instance().serviceAPI() : nullptr;
-}
+/// Where the player's copies are kept. The backend is null unless the player is logged in and known.
+struct PlayersCopies {
+    Backend* backend = nullptr;
+    Backend::Collection collection;
+};
 
-Backend::Collection playersCopies() {
-    return {"userProgress", "progress_" + GlobalConfig::userProfile()->id};
+PlayersCopies playersCopies() {
+    const auto& profile = GlobalConfig::userProfile();
+    if (!profile || !GlobalConfig::userModel().fbAuthenticated)
+        return {};
+    return {RemoteManager::instance().serviceAPI(), {"userProgress", "progress_" + profile->id}};
 }
 
 void showRestoredProfile() {
@@ -106,17 +109,17 @@ void SaveManager::saveTraceData(std::string_view text) {
 }
 
 void SaveManager::saveDataOnBackend() {
-    Backend* backend = playersBackend();
+    const auto [backend, copies] = playersCopies();
     if (!backend)
         return;
     // Only the newest copy is ever read, so the older ones are cleared away now and then.
     if (++_saveCounter % 2 == 0)
-        backend->deleteAllDocuments(playersCopies(), create<ApiCallback>());
-    backend->insertDocument(playersCopies(), toJson(withoutDeviceOnlyKeys(store().contents())), create<ApiCallback>());
+        backend->deleteAllDocuments(copies, create<ApiCallback>());
+    backend->insertDocument(copies, toJson(withoutDeviceOnlyKeys(store().contents())), create<ApiCallback>());
 }
 
 void SaveManager::loadDataFromBackend(std::function<void()> callback) {
-    Backend* backend = playersBackend();
+    const auto [backend, copies] = playersCopies();
     if (!backend) {
         enterDeferredTitleScene();
         callback();
@@ -131,7 +134,7 @@ void SaveManager::loadDataFromBackend(std::function<void()> callback) {
     answer->addListener(ApiCallback::SUCCESS_RESPONSE, this, &SaveManager::onCopiesFound);
     answer->addListener(ApiCallback::SUCCESS_RESPONSE, this, endCheck);
     answer->addListener(ApiCallback::EXCEPTION_RESPONSE, this, endCheck);
-    backend->findAllDocuments(playersCopies(), answer);
+    backend->findAllDocuments(copies, answer);
 }
 
 void SaveManager::onCopiesFound(const ApiResponseEvent& event) {

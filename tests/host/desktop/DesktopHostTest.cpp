@@ -18,7 +18,8 @@ protected:
     Desktop() {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        desktop.emplace(host::Options{.size = host::Size{500, 400}, .dataDir = testing::TempDir()});
+        desktop = std::make_unique<host::DesktopHost>(
+            host::Options{.size = host::Size{500, 400}, .dataDir = testing::TempDir()});
         Stage::instance().addListener(TouchEvent::TOUCH, this, &Desktop::onTouch);
         Device::instance().addListener(KeyEvent::KEY_DOWN, this, &Desktop::onKey);
     }
@@ -44,7 +45,7 @@ protected:
     void onTouch(const TouchEvent& touch) { touches.push_back(touch.position()); }
     void onKey(const KeyEvent& key) { keys.push_back(key.key()); }
 
-    std::optional<host::DesktopHost> desktop;
+    std::unique_ptr<host::DesktopHost> desktop;
     std::vector<Point> touches;
     std::vector<Key> keys;
 };

@@ -1,6 +1,7 @@
 #include "host/desktop/Mixer.h"
 
 #include "host/common/FolderPackage.h"
+#include "support/Known.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ TEST(Mixer, AnEndedVoiceLeavesTheNextOneOnItsChannelAlone) {
 
 TEST(Mixer, TheMusicPlaysOnBesideASecondCopyThatStops) {
     const auto mixer = openOn("dummy");
-    const auto music = create<Sound>("music", host::FolderPackage().read("assets/common/sounds/musicBg.mp3").value());
+    const auto music = create<Sound>("music", test::fileOf(host::FolderPackage(), "assets/common/sounds/musicBg.mp3"));
     const auto first = mixer->play(music, {.plays = Playback::FOREVER});
     auto second = mixer->play(music, {});
     ASSERT_TRUE(first && second);

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <stdexcept>
 #include <thread>
 
 using namespace platform;
@@ -92,7 +93,7 @@ bool eventually(Program& program, const std::function<bool()>& condition) {
 /// The X server's picture, from the XWD file in which it keeps it.
 class ScreenDump {
 public:
-    explicit ScreenDump(const fs::path& file) : _bytes(host::readFile(file).value()) {}
+    explicit ScreenDump(const fs::path& file) : _bytes(bytesOf(file)) {}
 
     Color pixel(int x, int y) const {
         const std::size_t pixels = field(HEADER_SIZE) + field(COLOUR_COUNT) * BYTES_PER_COLOUR;
@@ -100,6 +101,13 @@ public:
     }
 
 private:
+    static std::string bytesOf(const fs::path& file) {
+        auto bytes = host::readFile(file);
+        if (!bytes)
+            throw std::runtime_error("No screen dump at " + file.string());
+        return std::move(*bytes);
+    }
+
     enum Field { HEADER_SIZE = 0, BYTES_PER_LINE = 12, COLOUR_COUNT = 19 };
     static constexpr std::size_t BYTES_PER_COLOUR = 12;
 

@@ -1,4 +1,5 @@
 #include "host/common/Files.h"
+#include "host/common/FolderPackage.h"
 #include "host/common/TemporaryFolder.h"
 #include "host/graphics/Pictures.h"
 #include "host/headless/Camera.h"
@@ -11,7 +12,10 @@
 #include "platform/ui/List.h"
 #include "platform/ui/Scale9Image.h"
 #include "support/HostedTest.h"
+#include "support/Known.h"
 #include "support/TestPictures.h"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -165,10 +169,11 @@ TEST_F(Rendering, ASheetOutOfSightIsKeptUntilOthersPushItOut) {
 TEST(Pictures, DecodingPremultipliesAndRejectsWhatIsNoPicture) {
     const host::TemporaryFolder folder;
     host::savePng({2, 1, {200, 100, 0, 255, 200, 100, 0, 51}}, folder.path() / "two.png");
-    const std::string bytes = host::readFile(folder.path() / "two.png").value();
+    const std::string bytes = test::fileOf(host::FolderPackage(folder.path()), "two.png");
     const host::SdlImageDecoder decoder;
 
-    EXPECT_THAT(decoder.decode(bytes).value().pixels, testing::ElementsAre(200, 100, 0, 255, 40, 20, 0, 51));
+    EXPECT_THAT(decoder.decode(bytes), testing::Optional(testing::Field(
+                                           &Bitmap::pixels, testing::ElementsAre(200, 100, 0, 255, 40, 20, 0, 51))));
     EXPECT_FALSE(decoder.decode(bytes.substr(0, 40)));
     EXPECT_FALSE(decoder.decode(""));
 

@@ -111,8 +111,10 @@ TEST_F(Combinations, ABoardThatRainsSpecialsAlwaysComesToRest) {
         const auto combination = moves.swapWhere([](const Swap& swap) {
             return !swap.swapPairA->swapValue().empty() && !swap.swapPairB->swapValue().empty();
         });
-        const Swap swap = combination ? *combination : moves.randomMatch().value();
-        minigame().engine().requestSwap(swap.swapPairA, swap.swapPairB);
+        const auto swap = combination ? combination : moves.randomMatch();
+        if (!swap)
+            FAIL() << "No match is left after move " << move;
+        minigame().engine().requestSwap(swap->swapPairA, swap->swapPairB);
         level->waitUntilSettled();
         ASSERT_EQ(level->board().unrest(), "") << "after move " << move;
     }

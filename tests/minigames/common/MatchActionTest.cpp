@@ -3,8 +3,8 @@
 #include "minigames/match3/interfaces/ILogicManager.h"
 #include "minigames/players/Player.h"
 #include "minigames/players/PlayerManager.h"
-#include "platform/core/Json.h"
 #include "support/BlastTest.h"
+#include "support/Known.h"
 
 namespace test {
 namespace {
@@ -17,7 +17,7 @@ TEST_F(SkillMatch, RunsItsActionsOnceForEachBlockThatMeetsItsCondition) {
     lay({"=.=.@.r.H"}, {.legend = {{'H', "blueB"}}});
     // The computer picks its cell at once.
     minigame().playerManager().currentPlayer()->userControlled = false;
-    const platform::Value outcome = *platform::parseJson(R"({
+    const platform::Value outcome = test::json(R"({
         "condition": [
             {"conditionName": "CONDITION_TYPE", "conditionParams": {"type": "red"}},
             {"conditionName": "CONDITION_MATCH_ACTION",

@@ -231,16 +231,14 @@ TEST_F(Moves, AMoveCanBeAskedForByColourOrByProperty) {
     lay({{"ggr", "r=g"}});
     const BlockList greens{block(0, 0), block(1, 0), block(2, 1)};
 
-    const auto green = refill().getMovesCreatingGroupsOfTypeAndGroup("green");
-    ASSERT_TRUE(green);
-    EXPECT_EQ(green->move, (Move{block(2, 1), block(2, 0)}));
-    EXPECT_THAT(green->group, UnorderedElementsAreArray(greens));
+    EXPECT_THAT(refill().getMovesCreatingGroupsOfTypeAndGroup("green"),
+                Optional(AllOf(Field(&MoveWithGroup::move, Move{block(2, 1), block(2, 0)}),
+                               Field(&MoveWithGroup::group, UnorderedElementsAreArray(greens)))));
     EXPECT_THAT(refill().getMovesCreatingGroupsOfType("red"), SizeIs(1));
     EXPECT_FALSE(refill().getMovesCreatingGroupsOfTypeAndGroup("blue"));
 
-    const auto special = refill().getMovesCreatingGroupsWithPropertyAndGroup(BlockProperties::DESTROY_ACTION);
-    ASSERT_TRUE(special);
-    EXPECT_THAT(special->group, Contains(block(1, 1)));
+    EXPECT_THAT(refill().getMovesCreatingGroupsWithPropertyAndGroup(BlockProperties::DESTROY_ACTION),
+                Optional(Field(&MoveWithGroup::group, Contains(block(1, 1)))));
 }
 
 TEST_F(Moves, TheShuffleExchangesPairsAndDestroysWhatCannotBearIt) {

@@ -29,7 +29,7 @@ protected:
     void enterRealLevel(int index) {
         level.reset();
         launchToTitle();
-        level.emplace(*game);
+        level = std::make_unique<host::LevelDriver>(*game);
         level->enter(index);
         level->waitUntilSettled();
     }

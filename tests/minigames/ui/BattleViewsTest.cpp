@@ -1,6 +1,7 @@
 #include "minigames/players/Player.h"
 #include "minigames/ui/FloatingText.h"
 #include "minigames/ui/PlayerView.h"
+#include "platform/core/Number.h"
 #include "platform/display/Quad.h"
 #include "support/BlastTest.h"
 
@@ -35,8 +36,11 @@ protected:
     /// Of the hit, heal, main and shield bars.
     void expectWidths(std::vector<double> expected) const {
         std::vector<double> widths;
-        for (const SpritePtr& bar : std::span(_parts).subspan(1))
-            widths.push_back(bar->clipRect()->width);
+        for (const SpritePtr& bar : std::span(_parts).subspan(1)) {
+            // An unclipped bar has no width to compare, and fails any.
+            const auto& clip = bar->clipRect();
+            widths.push_back(clip ? clip->width : NOT_A_NUMBER);
+        }
         EXPECT_THAT(widths, Pointwise(DoubleNear(1e-9), expected));
     }
 

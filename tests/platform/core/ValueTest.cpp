@@ -60,7 +60,7 @@ TEST(Values, ShareListsAndMapsUntilCopiedDeeply) {
 
 TEST(Json, KeepsOrderAndStaysReadable) {
     const std::string text = R"({"z":1,"a":[0.5,null,"é",false],"time":1705320000000})";
-    EXPECT_EQ(toJson(parseJson(text).value()), text);
+    EXPECT_EQ(toJson(parseJson(text).value_or(Value())), text);
     EXPECT_EQ(toJson(Value::map({{"nan", NOT_A_NUMBER}, {"absent", {}}})), R"({"nan":null})");
     EXPECT_TRUE(parseJson(toJson("cut \xc3")));
 }

@@ -14,7 +14,7 @@ class Account : public testing::Test {
 protected:
     void launch() {
         device.reset();
-        device.emplace(installation);
+        device = std::make_unique<host::HeadlessHost>(installation);
         test::startFramework(*device, R"([
             {"typeId": "cap", "behavior_list": {"Collectible": true, "Purchase": {}}},
             {"typeId": "pad", "behavior_list": {"Collectible": true, "Purchase": {},
@@ -30,7 +30,7 @@ protected:
     Value snapshot() const { return test::json(storedText())["ACCUONT_DATA"]; }
 
     host::HeadlessOptions installation;
-    std::optional<host::HeadlessHost> device;
+    std::unique_ptr<host::HeadlessHost> device;
 };
 
 TEST_F(Account, IsSavedWithinASecondOnTheFirstLaunchOnly) {

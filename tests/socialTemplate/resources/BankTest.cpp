@@ -6,6 +6,8 @@ using DataOwners::FRIEND_DATA;
 using test::json;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Optional;
+using testing::Property;
 
 namespace {
 
@@ -98,7 +100,7 @@ TEST_F(Bank, ACostIsPaidWholeOrNotAtAll) {
     EXPECT_THAT(heard,
                 ElementsAre("gold -3=1", "gold_UPDATE", "m.xp_UPDATE", "$m.xp* -6=1", "sword -1=2", "sword -1=1"));
     EXPECT_EQ(bank().getMissingCost(cost).entriesText(), "[1*m|xp]");
-    EXPECT_THAT(bank().getResourceItemListByTypeId("bread").value(), IsEmpty());
+    EXPECT_THAT(bank().getResourceItemListByTypeId("bread"), Optional(IsEmpty()));
 }
 
 TEST_F(Bank, AVariableOfAMissingMachineHoldsNothing) {
@@ -131,14 +133,16 @@ TEST_F(Bank, AnExchangeGrantsEachSureTypeOnceAndDrawsTheRest) {
     EXPECT_FALSE(bank().exchangeItemWithDescription(described("chest"), 4));
     EXPECT_FALSE(bank().exchangeItemWithDescription(described("chest"), 1, "other"));
 
-    EXPECT_EQ(bank().exchangeItemWithDescription(described("chest"), 3)->entriesText(), "[1*gems],[5*gold]");
+    EXPECT_THAT(bank().exchangeItemWithDescription(described("chest"), 3),
+                Optional(Property(&TypeValueList::entriesText, "[1*gems],[5*gold]")));
     EXPECT_EQ(count("chest"), 0);
     EXPECT_EQ(count("gold"), 5);
 }
 
 TEST_F(Bank, AnExchangeWithNothingToDrawEndsShort) {
     give("chest", 1);
-    EXPECT_EQ(bank().exchangeItemWithDescription(described("chest"), 1, "short")->entriesText(), "[2*gems]");
+    EXPECT_THAT(bank().exchangeItemWithDescription(described("chest"), 1, "short"),
+                Optional(Property(&TypeValueList::entriesText, "[2*gems]")));
 }
 
 TEST_F(Bank, NoListIsNotTheSameAsAnEmptyOne) {
@@ -149,7 +153,7 @@ TEST_F(Bank, NoListIsNotTheSameAsAnEmptyOne) {
     EXPECT_THAT(bank().getResourceItemListByBehaviour("purchasableBehavior"), ElementsAre(bat));
 
     bank().addResourceItem(bat, -1);
-    EXPECT_THAT(bank().getResourceItemListByTypeId("bat").value(), IsEmpty());
+    EXPECT_THAT(bank().getResourceItemListByTypeId("bat"), Optional(IsEmpty()));
     EXPECT_THAT(bank().getResourceItemListByBehaviour("purchasableBehavior"), IsEmpty());
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Json.h"
+#include "support/Known.h"
 #include "support/LevelTest.h"
 #include "zun/config/GlobalConfig.h"
 #include "zun/config/SceneNames.h"
@@ -93,7 +94,7 @@ TEST_F(LevelStart, AMissingOrRefusedFileLeadsBackToTheMap) {
 
 TEST_F(LevelStart, ASpecialWithoutADescriptionLeadsBackToTheMap) {
     launchToMap(0, [](host::HeadlessHost& device) {
-        const Value descriptions = *parseJson(*device.package().read("descriptions.json"));
+        const Value descriptions = test::json(test::fileOf(device.package(), "descriptions.json"));
         descriptions.erase("block-cascade");
         device.package().put("descriptions.json", toJson(descriptions));
     });

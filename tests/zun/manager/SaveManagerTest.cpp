@@ -3,6 +3,7 @@
 #include "platform/core/Json.h"
 #include "support/EventLog.h"
 #include "support/GameTest.h"
+#include "support/Known.h"
 #include "zun/config/GlobalConfig.h"
 #include "zun/data/ProfileFormat.h"
 #include "zun/data/UserModel.h"
@@ -43,7 +44,7 @@ TEST_F(Profile, ANewPlayerHasCoinsLivesAndTheFirstLevel) {
 }
 
 TEST_F(Profile, EveryKeySurvivesAKill) {
-    auto profile = *parseJson(R"({
+    auto profile = test::json(R"({
         "rateus": false, "firstLogin": true, "userHash": "abc", "energy": 4, "currentLevel": 17, "coins": 75,
         "initGameCenter": true, "refillDates": [4000000000000], "fbAuth": true,
         "friends": [{"id": "2", "name": "Asha", "picture": "https://p.example/2", "installed": true}],
@@ -84,7 +85,7 @@ TEST_F(Profile, StoredValuesOfTheWrongShapeCountAsMissing) {
           R"({"currentLevel": -1})", R"({"refillDates": 7})", R"({"refillDates": ["soon"]})", R"({"friends": "none"})",
           R"({"asksSendFbids": {}})", R"({"powerUpObject": []})", R"({"rateus": "no"})", R"({"userHash": 5})",
           R"({"leaderboards": {"x": [], "3": 1}})"}) {
-        ProfileFormat::read(*parseJson(stored));
+        ProfileFormat::read(test::json(stored));
         EXPECT_EQ(toJson(ProfileFormat::write()), before) << stored;
     }
 }
@@ -95,7 +96,7 @@ TEST_F(Profile, LoadingBringsOddValuesIntoShapeAndSendsNothing) {
     test::EventLog bus(GameEventDispatcher::instance(), {EventList::SAVE, EventList::ENERGY_CHANGED});
 
     ProfileFormat::read(
-        *parseJson(R"({"coins": 12.5, "energy": 3, "sendLives": "4", "lastLaunchDate": null, "friends": null,
+        test::json(R"({"coins": 12.5, "energy": 3, "sendLives": "4", "lastLaunchDate": null, "friends": null,
         "skill-Horn": 7, "booster_0": 9, "leaderboards": {"2": [{"id": "a", "score": 1}, {"id": "b", "score": 8}]}})"));
 
     EXPECT_EQ(user().coins(), 0);

@@ -1,8 +1,8 @@
 #include "zun/utils/LayoutTool.h"
 
-#include "platform/core/Json.h"
 #include "platform/display/Image.h"
 #include "support/HostedTest.h"
+#include "support/Known.h"
 #include "zun/utils/LayoutImages.h"
 
 #include <fmt/format.h>
@@ -14,7 +14,7 @@ namespace {
 
 /// A node at 526.6, 58.75 of 100.9 by 50, with further keys given as JSON.
 Value node(std::string_view type, std::string_view name, std::string_view keys = {}, Value::List children = {}) {
-    const Value result = *parseJson(fmt::format("{{{}}}", keys));
+    const Value result = test::json(fmt::format("{{{}}}", keys));
     result.set("general", Value::map({{"type", type}}));
     result.set("attributes",
                Value::map({{"name", name}, {"x", 526.6}, {"y", 58.75}, {"width", 100.9}, {"height", 50}}));

@@ -2,6 +2,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/services/UrlLoader.h"
 #include "support/GameTest.h"
+#include "support/Known.h"
 #include "zun/config/BuildSettings.h"
 #include "zun/config/GlobalConfig.h"
 #include "zun/data/UserModel.h"
@@ -39,8 +40,10 @@ protected:
         launchToMap(1);
         Singletons::install<UrlLoader>(web);
         user().fbAuthenticated = true;
-        GlobalConfig::userProfile() = UserProfile{"me/../?x", "Mira Rao"};
+        GlobalConfig::userProfile() = UserProfile{MY_ID, "Mira Rao"};
     }
+
+    static constexpr const char* MY_ID = "me/../?x";
 
     static void addFriend(const std::string& firstName, int score, const std::string& picture = {}) {
         user().friends.push_back({firstName + "-id", firstName + " Singh", picture, true});
@@ -79,7 +82,7 @@ TEST_F(LeaderboardRows, ThePlayerGoesInByRankAndAlwaysShows) {
 }
 
 TEST_F(LeaderboardRows, ThePlayersOwnEntryShowsTheBestKnownScore) {
-    LeaderboardManager::instance().addUserScoreToLevel(0, {GlobalConfig::userProfile()->id, 900});
+    LeaderboardManager::instance().addUserScoreToLevel(0, {MY_ID, 900});
     addFriend("Anil", 800);
     EXPECT_EQ(rowsShown(), "Mira 1000, Anil 800");
 
@@ -116,7 +119,7 @@ TEST_F(LeaderboardRows, OnlyAFriendWhoHasHadNoGiftTodayCanBeSentOne) {
 }
 
 TEST_F(LeaderboardRows, PicturesComeFromTheWebOnlyAndABadOneLeavesThePlaceholder) {
-    web->pages = {{"https://web.example/good", Package::instance().read("assets/icon.png").value()},
+    web->pages = {{"https://web.example/good", test::fileOf(Package::instance(), "assets/icon.png")},
                   {"https://web.example/bad", "<html>"}};
     addFriend("Good", 6000, "https://web.example/good");
     addFriend("Bad", 5000, "https://web.example/bad");
@@ -135,7 +138,7 @@ TEST_F(LeaderboardRows, PicturesComeFromTheWebOnlyAndABadOneLeavesThePlaceholder
 }
 
 TEST_F(LeaderboardRows, APictureForARowThatHasGoneIsDropped) {
-    web->pages = {{"https://web.example/late", Package::instance().read("assets/icon.png").value()}};
+    web->pages = {{"https://web.example/late", test::fileOf(Package::instance(), "assets/icon.png")}};
     addFriend("Late", 2000, "https://web.example/late");
     const auto row = std::dynamic_pointer_cast<Sprite>(game->chooseLevel(1).get("slot1"));
     answer("startPopup", "closeButton");

@@ -1,6 +1,6 @@
-#include "platform/core/Json.h"
 #include "support/EventLog.h"
 #include "support/GameTest.h"
+#include "support/Known.h"
 #include "zun/config/BuildSettings.h"
 #include "zun/config/GlobalConfig.h"
 #include "zun/data/UserModel.h"
@@ -26,12 +26,14 @@ protected:
     }
 
     host::Driver open(std::string_view name, const Value& data = {}) {
-        events.emplace(*PopupFactory::instance().openPopup(name, data),
-                       std::initializer_list{BasePopup::GO_BUY_COINS, BasePopup::POPUP_HIDDEN});
+        events.reset();
+        events = std::make_unique<test::EventLog>(
+            *PopupFactory::instance().openPopup(name, data),
+            std::initializer_list<std::string_view>{BasePopup::GO_BUY_COINS, BasePopup::POPUP_HIDDEN});
         return popup(name);
     }
 
-    std::optional<test::EventLog> events;
+    std::unique_ptr<test::EventLog> events;
 };
 
 TEST_F(OfferPopups, ThePurchaseNamesAndShowsItsGoods) {
@@ -41,7 +43,7 @@ TEST_F(OfferPopups, ThePurchaseNamesAndShowsItsGoods) {
         {R"({"name": "Balloon", "value": 3})", "Balloon x3", "booster_balloon_big"},
     };
     for (const auto& [data, goods, picture] : cases) {
-        const auto purchase = open("buyPowerUpPopup", parseJson(data).value());
+        const auto purchase = open("buyPowerUpPopup", test::json(data));
         EXPECT_EQ(purchase.textOf("text"), "Are you sure you want to buy " + std::string(goods) + " for 25 coins?");
         EXPECT_TRUE(purchase.sees(picture));
         pressBack();

@@ -57,8 +57,8 @@ void Handset::launch() {
     _options.screenWidth = screen.width;
     _options.screenHeight = screen.height;
     _options.seed = _dice.seed();
-    _game.emplace(_options);
-    _level.emplace(*_game);
+    _game = std::make_unique<host::HeadlessGame>(_options);
+    _level = std::make_unique<host::LevelDriver>(*_game);
     driver().waitUntil([] { return !GlobalConfig::userHash().empty(); }, "the profile to be loaded");
     _watch = create<Watch>(host(), *_level, _tally, _storedProgress);
     _tally.add(Heading::EVENTS, "launches");

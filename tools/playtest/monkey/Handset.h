@@ -45,8 +45,8 @@ private:
     zun::MapData _storedProgress;
     bool _diskFull = false;
 
-    std::optional<host::HeadlessGame> _game;
-    std::optional<host::LevelDriver> _level;
+    std::unique_ptr<host::HeadlessGame> _game;
+    std::unique_ptr<host::LevelDriver> _level;
     std::shared_ptr<Watch> _watch;
 };
 

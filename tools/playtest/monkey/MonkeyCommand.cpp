@@ -26,12 +26,20 @@ struct Sitting {
     std::string device;
 };
 
+host::DeviceKind deviceKindOf(std::string_view name) {
+    const auto kind = host::parseDeviceKind(name);
+    if (!kind)
+        throw std::invalid_argument(fmt::format("--device takes one of {}", fmt::join(DEVICES, ", ")));
+    return *kind;
+}
+
 std::vector<Sitting> readSittings(Arguments& arguments) {
     int seed = arguments.number("--seed", 0, MAX_SEED).value_or(1);
     const int minutes = arguments.number("--minutes", 1, MAX_MINUTES).value_or(SITTING_MINUTES);
     const auto device = arguments.text("--device");
-    if (device && !host::parseDeviceKind(*device))
-        throw std::invalid_argument(fmt::format("--device takes one of {}", fmt::join(DEVICES, ", ")));
+    // A wrong name is refused before the first sitting starts.
+    if (device)
+        deviceKindOf(*device);
 
     std::vector<Sitting> sittings;
     for (int left = minutes; left > 0; left -= SITTING_MINUTES, ++seed)
@@ -41,7 +49,7 @@ std::vector<Sitting> readSittings(Arguments& arguments) {
 }
 
 Tally play(const Sitting& sitting, bool talkative) {
-    Tally tally = Monkey(sitting.seed, *host::parseDeviceKind(sitting.device), talkative).play(sitting.minutes);
+    Tally tally = Monkey(sitting.seed, deviceKindOf(sitting.device), talkative).play(sitting.minutes);
 #ifdef __SANITIZE_ADDRESS__
     // A worker ends without the check that a program gets at its exit.
     if (__lsan_do_recoverable_leak_check() != 0)

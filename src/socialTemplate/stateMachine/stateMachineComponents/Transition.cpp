@@ -30,8 +30,9 @@ Transition::Transition(int id, ConditionPtr condition, std::string name, int nex
       _reward(std::move(reward)) {}
 
 TransitionPtr Transition::clone() {
+    const TypeValueList* const reckonedCost = cost();
     const auto copy = std::make_shared<Transition>(_id, _condition->clone(), _name, _nextStateId, _nextStateName,
-                                                   cost() ? std::optional(_cost->clone()) : std::nullopt,
+                                                   reckonedCost ? std::optional(reckonedCost->clone()) : std::nullopt,
                                                    _reward ? std::optional(_reward->clone()) : std::nullopt);
     copy->setParentState(_parentState);
     return copy;
