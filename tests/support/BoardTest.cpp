@@ -8,6 +8,7 @@
 #include "platform/display/Stage.h"
 #include "socialTemplate/resources/ResourceManager.h"
 #include "support/EventLog.h"
+#include "support/Known.h"
 #include "zun/config/SceneNames.h"
 #include "zun/manager/GlobalAssetManager.h"
 #include "zun/manager/JugglerManager.h"
@@ -25,7 +26,7 @@ constexpr int PATIENCE_FRAMES = 60 * FrameLoop::STEPS_PER_SECOND;
 } // namespace
 
 BoardTest::BoardTest() {
-    create<socialTemplate::ResourceManager>()->initWithData(Package::instance().read("descriptions.json").value());
+    create<socialTemplate::ResourceManager>()->initWithData(fileOf(Package::instance(), "descriptions.json"));
     rootClock().add(zun::JugglerManager::instance().minigame());
 
     auto& assets = zun::GlobalAssetManager::instance();
