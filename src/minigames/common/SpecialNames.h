@@ -4,7 +4,7 @@
 
 namespace minigames {
 
-/// The parameters of DESTROY_ACTION: what a special block does when it is destroyed.
+/// What a special block does when it is destroyed, as its description names it.
 namespace DestroyActions {
 inline constexpr std::string_view RAINBOW = "rainbow";
 inline constexpr std::string_view BOMB = "bomb";
@@ -15,13 +15,13 @@ inline constexpr std::string_view HLINE = "hline";
 inline constexpr std::string_view FISH = "fish";
 } // namespace DestroyActions
 
-/// The parameters of SWAP_ACTION: what a special block brings to a combination.
+/// What a special block brings to a combination when it is swapped, as its description names it.
 namespace SwapValues {
 inline constexpr std::string_view RAINBOW = "rainbow";
 inline constexpr std::string_view FISH = "fish";
 inline constexpr std::string_view BOMB = "bomb";
 inline constexpr std::string_view LINE = "line";
-/// No block of this game carries these two.
+/// Combinations know these two as well, though none of our blocks carries them yet.
 inline constexpr std::string_view POWER_BLOCK = "powerBlock";
 inline constexpr std::string_view AMPLIFIER = "amplifier";
 } // namespace SwapValues
