@@ -1,6 +1,6 @@
 #include "zun/manager/GameFonts.h"
 
-#include "platform/assets/Package.h"
+#include "platform/assets/PackagedFont.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/display/BitmapFont.h"
 #include "utils/Debug.h"
@@ -49,14 +49,11 @@ void registerBuiltIn() {
             reportUnloadable(name);
             continue;
         }
-        BitmapFont::registerFont(name, [name, glyphs]() -> std::shared_ptr<const BitmapFont> {
-            const auto descriptor =
-                parseXml(Package::instance().read(fmt::format("assets/fonts/{}.fnt", name)).value_or(""));
-            if (!descriptor) {
+        BitmapFont::registerFont(name, [name, glyphs] {
+            auto font = packagedFont(glyphs, fmt::format("assets/fonts/{}.fnt", name));
+            if (!font)
                 reportUnloadable(name);
-                return nullptr;
-            }
-            return std::make_shared<BitmapFont>(glyphs, *descriptor);
+            return font;
         });
     }
     readAhead(FRAMES_BEFORE_READING_AHEAD, 0);
