@@ -27,6 +27,13 @@ protected:
 
     AnimationController& controller() const { return hub().animationController(); }
 
+    /// Drops the top left block a little and lets its fall run for that many frames.
+    void dropForFrames(int frames) {
+        controller().dropAnimation(block(0, 0), {0, 10});
+        controller().startBatch();
+        host.step(frames);
+    }
+
     int framesUntilAllEnd() {
         int frames = 0;
         for (controller().startBatch(); controller().anyAnimationInProgress(); ++frames)
@@ -71,9 +78,7 @@ TEST_F(Animations, EachKindIsAnnouncedOnceWhenItsLastOneEnds) {
 }
 
 TEST_F(Animations, ASwapThatInterruptsASquashUndoesItAndBothAreAnnounced) {
-    controller().dropAnimation(block(0, 0), {0, 10});
-    controller().startBatch();
-    host.step(15);
+    dropForFrames(15);
     ASSERT_GT(block(0, 0)->scaleX(), 1);
     controller().swapAnimation(block(0, 0), {});
     framesUntilAllEnd();
@@ -84,9 +89,7 @@ TEST_F(Animations, ASwapThatInterruptsASquashUndoesItAndBothAreAnnounced) {
 
 TEST_F(Animations, ASwapThatInterruptsAFadeInLeavesTheBlockOpaque) {
     block(0, 0)->setAlpha(0.5);
-    controller().dropAnimation(block(0, 0), {0, 10});
-    controller().startBatch();
-    host.step(5);
+    dropForFrames(5);
     ASSERT_LT(block(0, 0)->alpha(), 1);
     controller().swapAnimation(block(0, 0), {});
     framesUntilAllEnd();
