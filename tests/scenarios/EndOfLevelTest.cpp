@@ -1,3 +1,4 @@
+#include "platform/ui/PopUpManager.h"
 #include "support/EventLog.h"
 #include "support/LevelTest.h"
 #include "zun/Main.h"
@@ -72,11 +73,27 @@ protected:
     }
 
     Value storedLevel(int levelNum) const { return storedProfile()["mapData"]["levels"].at(levelNum - 1); }
+
+    /// Presses the back key while the popup in front slides out, then notes every popup that comes to the front.
+    std::vector<std::string> pressBackOnTheWayOut() {
+        host().advance(0.1);
+        pressBack();
+        std::vector<std::string> fronts;
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            host().advance(1.0 / 60);
+            const auto front = PopUpManager::getCurrentPopup();
+            if (front && (fronts.empty() || fronts.back() != front->name()))
+                fronts.push_back(front->name());
+        }
+        return fronts;
+    }
 };
 
 using WonLevel = EndOfLevel;
 using LostLevel = EndOfLevel;
 using QuitLevel = EndOfLevel;
+/// The back key pressed while a popup slides out, on its way to another scene or not.
+using BackKeyOnTheWayOut = EndOfLevel;
 
 TEST_F(WonLevel, LeadsFromTheTitleOverTheMapIntoTheNextLevelAndSurvivesARestart) {
     enterLevel(33, 2, 3);
@@ -315,6 +332,91 @@ TEST_F(QuitLevel, TheExitCommandGoesStraightToTheMap) {
 
     EXPECT_EQ(frontPopup(), "");
     EXPECT_TRUE(player().sees("level_33/active"));
+}
+
+TEST_F(BackKeyOnTheWayOut, PlayOnTheStartPopupLeadsIntoTheLevelWithoutTheMapsQuestion) {
+    launchToMap(1);
+    game->chooseLevel(2).tap("okButton");
+
+    EXPECT_THAT(pressBackOnTheWayOut(), testing::Not(testing::Contains("exitGamePopup")));
+    game->waitForScene("minigameScene");
+}
+
+TEST_F(BackKeyOnTheWayOut, EachWayOutOfAWonLevelReachesTheMapWithoutTheLevelsQuestion) {
+    // Next and a share lead on to the start popup of the next level.
+    for (const auto& [button, fronts] : {std::pair{"okButton", std::vector<std::string>{"startPopup"}},
+                                         {"shareButton", {"startPopup"}},
+                                         {"closeButton", {}}}) {
+        SCOPED_TRACE(button);
+        enterLevel(33, 2, 3);
+        matchReds();
+        popup("endGamePopup").tap(button);
+
+        EXPECT_EQ(pressBackOnTheWayOut(), fronts);
+        if (!fronts.empty())
+            answer("startPopup", "closeButton");
+        expectPlainMap();
+    }
+}
+
+TEST_F(BackKeyOnTheWayOut, EachWayOutOfTheReplayPopupReachesTheMapWithoutTheLevelsQuestion) {
+    for (const auto& [button, fronts] :
+         {std::pair{"replayButton", std::vector<std::string>{"startPopup"}}, {"closeButton", {}}}) {
+        SCOPED_TRACE(button);
+        enterLevel(33);
+        matchReds();
+        answer("buyMovesPopup", "exitButton");
+        popup("replayGamePopup").tap(button);
+
+        EXPECT_EQ(pressBackOnTheWayOut(), fronts);
+        if (!fronts.empty())
+            answer("startPopup", "closeButton");
+        expectPlainMap();
+    }
+}
+
+TEST_F(BackKeyOnTheWayOut, EndingTheGameOnTheOfferLeadsStraightToTheReplayPopup) {
+    enterLevel(33);
+    matchReds();
+    popup("buyMovesPopup").tap("exitButton");
+
+    EXPECT_EQ(pressBackOnTheWayOut(), std::vector<std::string>{"replayGamePopup"});
+    answer("replayGamePopup", "closeButton");
+    expectPlainMap();
+}
+
+TEST_F(BackKeyOnTheWayOut, AQuitConfirmedByTheBackKeyIsNotAskedAgain) {
+    // Once while the question slides out, and once in the moment between its going and the map.
+    for (const double secondsAfterConfirming : {0.0, 0.35}) {
+        SCOPED_TRACE(secondsAfterConfirming);
+        enterLevel(33);
+        pressBack();
+        popup("gameplaySettings").tap("exitButton");
+        host().advance(secondsAfterConfirming);
+
+        EXPECT_THAT(pressBackOnTheWayOut(), testing::IsEmpty());
+        expectPlainMap();
+    }
+}
+
+TEST_F(BackKeyOnTheWayOut, AWonLevelIsNotOfferedToBeQuitWhileItsResultIsOnTheWay) {
+    enterLevel(33);
+    reportWin(500, 1);
+
+    EXPECT_EQ(pressBackOnTheWayOut(), std::vector<std::string>{"endGamePopup"});
+}
+
+TEST_F(BackKeyOnTheWayOut, WithNoSceneAheadItStillAsksItsQuestion) {
+    enterLevel(33);
+    pressBack();
+    popup("gameplaySettings").tap("closeButton");
+    EXPECT_EQ(pressBackOnTheWayOut(), std::vector<std::string>{"gameplaySettings"});
+
+    answer("gameplaySettings", "closeButton");
+    level.reset();
+    launchToMap(1);
+    game->chooseLevel(2).tap("closeButton");
+    EXPECT_EQ(pressBackOnTheWayOut(), std::vector<std::string>{"exitGamePopup"});
 }
 
 TEST_F(EndOfLevel, AnalyticsHearsTheLevelsNumberFromTheFlowAndItsIndexFromThePopups) {

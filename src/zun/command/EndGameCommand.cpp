@@ -16,6 +16,7 @@
 #include "zun/gameCenters/AchivmentManager.h"
 #include "zun/gameCenters/GameCenterManager.h"
 #include "zun/interfaces/ILevelController.h"
+#include "zun/manager/BackButtonManager.h"
 #include "zun/manager/JugglerManager.h"
 #include "zun/manager/LeaderboardManager.h"
 #include "zun/manager/SaveManager.h"
@@ -119,12 +120,17 @@ void EndGameCommand::afterDelay(std::function<void()> step) {
     });
 }
 
+void EndGameCommand::leave() {
+    _phase = Phase::Leaving;
+    BackButtonManager::instance().leaveScene();
+}
+
 void EndGameCommand::logLevelEvent(std::string_view event) const {
     FlurryManager::instance().logEventWithParams(event, FlurryManager::LEVEL_NO, std::to_string(_levelIndex + 1));
 }
 
 void EndGameCommand::win(int score, int stars) {
-    _phase = Phase::Leaving;
+    leave();
     LeaderboardManager::instance().addMyScore(_levelIndex, score);
 
     UserModel& user = GlobalConfig::userModel();
@@ -193,7 +199,7 @@ void EndGameCommand::onOfferHidden(const Value& outcome) {
         _phase = Phase::Playing;
         level->buyMoves(OFFERED_MOVES);
     } else if (exit == PopupEvents::CLOSE) {
-        _phase = Phase::Leaving;
+        leave();
         level->endGame();
         PopupFactory::instance()
             .openPopup(PopupNames::REPLAY_GAME_POPUP, Value::map({{"levelID", _levelIndex}}))
@@ -216,7 +222,7 @@ void EndGameCommand::onReplayPopupHidden(const Value& outcome) {
 }
 
 void EndGameCommand::quit(bool restart) {
-    _phase = Phase::Leaving;
+    leave();
     logLevelEvent(FlurryManager::LEVEL_FAIL);
     afterDelay([=, this] { returnToMap(replayData(restart)); });
 }

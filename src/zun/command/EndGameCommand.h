@@ -28,6 +28,8 @@ private:
     void follow(const std::shared_ptr<ILevelController>& level);
     /// Runs the next step after a short breath, unless the level has been left by then.
     void afterDelay(std::function<void()> step);
+    /// From here on the level only goes, and the back key no longer offers to quit it.
+    void leave();
     void logLevelEvent(std::string_view event) const;
 
     void win(int score, int stars);

@@ -73,11 +73,11 @@ void SceneController::changeScene(std::string_view sceneName, bool overlay, cons
     if (!overlay) {
         removeCurrentScene();
         _currentScene = target;
+        BackButtonManager::instance().enterScene(_currentScene);
     }
     GlobalAssetManager::instance().preloadAssetsBySceneName(target, sceneData);
     if (extraSets.isList())
         preloadExtraSets(target, extraSets, sceneData);
-    BackButtonManager::instance().currentSceneName = _currentScene;
 }
 
 std::string SceneController::sceneToReturnTo() const {
