@@ -101,6 +101,7 @@ class LevelFile(unittest.TestCase):
             (dict(deliver, board=board(*["......."] * 6, "1......")), "lowest row"),
             (dict(moves=95), "moves"),
             (dict(stars=[5, 5, 9]), "rising"),
+            (dict(stars=[199, 500, 1000]), "at least a fifth of the third"),
         ):
             with self.subTest(complaint):
                 found = list(faults(level(**changes), ICONS))

@@ -38,10 +38,11 @@ std::map<int, Tally> byLevel(std::span<const Run> runs) {
 } // namespace
 
 std::string summary(std::span<const Run> runs) {
-    std::string table = "level,runs,wins,stalls,median_score,stars1,stars2,stars3\n";
+    std::string table = "level,runs,wins,stalls,median_score,stars1,stars2,stars3,stars0\n";
     for (auto& [level, tally] : byLevel(runs))
-        table += fmt::format("{},{},{},{},{},{},{},{}\n", level, tally.runs, tally.wins.size(), tally.stalls,
-                             tally.medianScore(), tally.winsWith(1), tally.winsWith(2), tally.winsWith(3));
+        table += fmt::format("{},{},{},{},{},{},{},{},{}\n", level, tally.runs, tally.wins.size(), tally.stalls,
+                             tally.medianScore(), tally.winsWith(1), tally.winsWith(2), tally.winsWith(3),
+                             tally.winsWith(0));
     return table;
 }
 

@@ -15,7 +15,8 @@ struct Run {
 /// The play-tester's tables, as CSV with a header. Levels are given by their index.
 namespace LevelReport {
 
-/// One line for each level. The median is that of the wins' scores, and the last columns count wins by their stars.
+/// One line for each level. The median is that of the wins' scores, and the last columns count wins by their stars:
+/// one, two, three, and then none.
 std::string summary(std::span<const Run> runs);
 /// One line for each run.
 std::string everyRun(std::span<const Run> runs);

@@ -8,6 +8,9 @@ from .export import SIZES
 MAX_MOVES = 94  # With the booster's five more, the scoreboard's two digits are full.
 MAX_SCORE = 9999
 MAX_OBJECTIVES = 4
+# The third star asks at most so many times the score of the first. The star meter shows each star at its share of
+# the third's score, and a first star much nearer its start could not be told from it.
+MAX_STAR_RATIO = 5
 
 
 def faults(level, texture_names):
@@ -110,6 +113,8 @@ def _limits(level):
         yield f"moves must be from 1 to {MAX_MOVES}"
     if len(level.stars) != 3 or not 0 < level.stars[0] < level.stars[1] < level.stars[2] <= MAX_SCORE:
         yield f"stars must be three rising scores of at most {MAX_SCORE}"
+    elif level.stars[2] > MAX_STAR_RATIO * level.stars[0]:
+        yield "the first star must be at least a fifth of the third"
 
 
 def _objectives(level, texture_names):
