@@ -102,8 +102,8 @@ def _bar():
 
 
 def _slot():
-    return svg(92, 80, '<rect x="2" y="2" width="88" height="75" rx="15" fill="$cream_deep" class="ink-thin"/>',
-               '<rect x="3" y="3" width="86" height="69" rx="14" fill="url(#cream-round)"/>')
+    return svg(92, 72, '<rect x="2" y="2" width="88" height="68" rx="15" fill="$cream_deep" class="ink-thin"/>',
+               '<rect x="3" y="3" width="86" height="62" rx="14" fill="url(#cream-round)"/>')
 
 
 def _stock_badge():

@@ -5,7 +5,8 @@ from parts.drawing import filtered, icon, place, sparkle, svg, use
 from parts.fans import fan
 from parts.power_ups import POWER_UPS
 
-BUTTON = 72
+# The bar's slot is 72 high, and the bar is 90 high from its top to the bottom of the screen.
+BUTTON = 64
 
 # How high the fan cheers in each frame. The wave ends seven frames after its last fan has started.
 WAVE = (0, .35, .75, 1, 1, .8, .45, .1)

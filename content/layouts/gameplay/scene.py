@@ -59,13 +59,14 @@ def _power_up_bar(**place):
 
 
 def _slot(index):
-    stock = (80, 58)
+    """Ends 10 units above the bottom of the screen, and its stock badge 7 units, so the bar's leather shows below."""
+    stock = (80, 52)
     return group(
         f"powerup_{index}",
         image("hud_slot", at=(4, 1)),
-        group("powerupButton", at=(10, 3), size=(72, 72)),
+        group("powerupButton", at=(14, 5), size=(64, 64)),
         image("hud_stock", center=stock),
         text("numTextField", "5", FONT, 32, center=stock, size=(40, 44)),
         at=(15 + index * SLOT_WIDTH, 9),
-        size=(SLOT_WIDTH, 81),
+        size=(SLOT_WIDTH, 74),
     )

@@ -1,6 +1,6 @@
 """The popups before, during and after a level."""
 
-from builder.nodes import group, image, text
+from builder.nodes import group, image, nine_slice, text
 from layouts.kit import (
     BEST_SCORE_FONT,
     BLUE_TEXT_FONT,
@@ -122,16 +122,19 @@ def _booster(index, y):
 
 
 def _start():
+    """The objective shares a well with the stars, and the boosters stand on a shelf of their own, so that no booster
+    and its stock read as one of the level's targets."""
     return _level_popup(
+        well(center=(MIDDLE, TOP + 185), size=(560, 242)),
         image("ui_scene_low", center=(MIDDLE, TOP + 147)),
         _stars(TOP + 144, 124, 0.72),
         text(
-            "objectiveLabel", "Objective:", BODY_FONT, 32, color="$leather", center=(MIDDLE, TOP + 250), size=(400, 42)
+            "objectiveLabel", "Objective:", BODY_FONT, 32, color="$leather", center=(MIDDLE, TOP + 246), size=(400, 42)
         ),
-        body("collectLabel", "Collect all targets before moves run out!", TOP + 287, height=36, font_size=25),
-        well(center=(MIDDLE, TOP + 398), size=(540, 160)),
-        [_booster(index, TOP + 400) for index in range(len(BOOSTERS))],
-        ok_button("Play", TOP + 544),
+        body("collectLabel", "Collect all targets before moves run out!", TOP + 280, height=36, font_size=25),
+        nine_slice("ui_tray", 30, center=(MIDDLE, TOP + 402), size=(560, 156)),
+        [_booster(index, TOP + 402) for index in range(len(BOOSTERS))],
+        ok_button("Play", TOP + 548),
     )
 
 

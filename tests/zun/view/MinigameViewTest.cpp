@@ -33,6 +33,21 @@ TEST_F(LevelScreen, TheBarHoldsThePowerUpsOfItsLevel) {
     }
 }
 
+TEST_F(LevelScreen, TheBottomOfTheScreenCutsNoSlotOfTheBar) {
+    // The bar's own leather shows below its slots and their stock badges.
+    constexpr double LEATHER_BELOW = 5;
+    for (const auto& [width, height] : {std::pair{768, 1024}, {540, 1170}, {1080, 1920}, {1536, 2048}}) {
+        options.screenWidth = width;
+        options.screenHeight = height;
+        start({.board = twoMoveBoard()});
+        const double bottom = Stage::instance().stageHeight() - LEATHER_BELOW;
+        for (int slot = 0; slot < 6; ++slot)
+            for (const DisplayObjectPtr& part : player().inside(fmt::format("powerup_{}", slot)).visibleObjects())
+                EXPECT_LE(part->boundsIn(nullptr).bottom(), bottom)
+                    << width << "x" << height << " powerup_" << slot << " " << part->name();
+    }
+}
+
 TEST_F(LevelScreen, NothingCoversACellOfTheLargestBoard) {
     start({.board = Rows(9, ".........")});
     for (const minigames::Node* node : hub().nodesList)

@@ -144,6 +144,17 @@ def _top_bar():
     )
 
 
+def _tray():
+    """The leather of the power-up bar in a level, closed on every side: a shelf of helpers to take into one."""
+    return svg(
+        96,
+        96,
+        filtered("puff", '<rect x="2" y="2" width="92" height="92" rx="26" fill="$leather"/>'),
+        '<rect x="2" y="2" width="92" height="92" rx="26" fill="none" class="ink"/>',
+        '<rect x="9" y="9" width="78" height="78" rx="19" fill="$leather_dark"/>',
+    )
+
+
 def _booster_socket(rim, face):
     return svg(
         132,
@@ -167,5 +178,6 @@ def pictures():
     yield "ui_crest", _crest()
     yield "ui_counter", _counter()
     yield "ui_top_bar", _top_bar()
+    yield "ui_tray", _tray()
     yield "ui_booster_open", _booster_socket("gold", "sky")
     yield "ui_booster_locked", _booster_socket("steel", "night")
