@@ -74,6 +74,15 @@ protected:
 
     Value storedLevel(int levelNum) const { return storedProfile()["mapData"]["levels"].at(levelNum - 1); }
 
+    /// Presses the back key on the way out, and expects the popups that come, then a plain map once the start popup
+    /// that any of them leads to is closed.
+    void expectTheWayOutToReach(const std::vector<std::string>& fronts) {
+        EXPECT_EQ(pressBackOnTheWayOut(), fronts);
+        if (!fronts.empty())
+            answer("startPopup", "closeButton");
+        expectPlainMap();
+    }
+
     /// Presses the back key while the popup in front slides out, then notes every popup that comes to the front.
     std::vector<std::string> pressBackOnTheWayOut() {
         host().advance(0.1);
@@ -352,10 +361,7 @@ TEST_F(BackKeyOnTheWayOut, EachWayOutOfAWonLevelReachesTheMapWithoutTheLevelsQue
         matchReds();
         popup("endGamePopup").tap(button);
 
-        EXPECT_EQ(pressBackOnTheWayOut(), fronts);
-        if (!fronts.empty())
-            answer("startPopup", "closeButton");
-        expectPlainMap();
+        expectTheWayOutToReach(fronts);
     }
 }
 
@@ -368,10 +374,7 @@ TEST_F(BackKeyOnTheWayOut, EachWayOutOfTheReplayPopupReachesTheMapWithoutTheLeve
         answer("buyMovesPopup", "exitButton");
         popup("replayGamePopup").tap(button);
 
-        EXPECT_EQ(pressBackOnTheWayOut(), fronts);
-        if (!fronts.empty())
-            answer("startPopup", "closeButton");
-        expectPlainMap();
+        expectTheWayOutToReach(fronts);
     }
 }
 

@@ -15,13 +15,15 @@ from pathlib import Path
 
 from plot_difficulty import REGION_ENDS
 
-LEVELS = Path(__file__).resolve().parents[2] / "content" / "levels"
+ROOT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tools" / "content"))
+from builder.levels.rules import MAX_STAR_RATIO  # noqa: E402  (the build's own rule, found beside it)
+
+LEVELS = ROOT / "content" / "levels"
 # A tutorial ends with the first star, so any win must earn it, and a win scores at least 6 a move. The third star
 # can then ask no more than five times that, which every win reaches.
 TUTORIALS = (0, 1, 2, 3, 4, 5, 10, 15, 20, 25, 30)
 TUTORIAL_STARS = [90, 250, 450]
-# The build refuses a first star under this part of the third.
-FIRST_STAR_PART = 5
 # The shares of wins with two stars or more, and with three, on the first level of the first and the seventh region.
 FIRST_AIMS, LAST_AIMS = (0.75, 0.40), (0.45, 0.20)
 FALL_IN_A_REGION = 0.10
@@ -51,7 +53,7 @@ def stars(level, scores):
     scores = sorted(scores, reverse=True)
     second, third = (reached_by(share, scores) for share in aims(level))
     while True:
-        first = third // FIRST_STAR_PART
+        first = third // MAX_STAR_RATIO
         if sum(score < first for score in scores) <= MOST_WITHOUT_A_STAR * len(scores):
             return [first, second, third]
         third -= TIDY
